@@ -1,0 +1,67 @@
+// tanks-sim: headless commands for people who tune the bots, check maps and measure.
+#include <algorithm>
+#include <iostream>
+
+#include "Command.h"
+
+namespace tanks::sim {
+
+SimCommand::SimCommand(std::string n, std::string h, CommandSetup s)
+    : name(std::move(n)), help(std::move(h)), setup(std::move(s)) {
+    All().push_back(this);
+}
+
+std::vector<const SimCommand*>& SimCommand::All() {
+    static std::vector<const SimCommand*> commands;
+    return commands;
+}
+
+void ParsePoint(const std::string& option, const std::string& text, float& x, float& y) {
+    auto comma = text.find(',');
+    try {
+        if (comma == std::string::npos) throw std::invalid_argument("no comma");
+        std::size_t usedX = 0, usedY = 0;
+        std::string xs = text.substr(0, comma), ys = text.substr(comma + 1);
+        x = std::stof(xs, &usedX);
+        y = std::stof(ys, &usedY);
+        if (usedX != xs.size() || usedY != ys.size()) throw std::invalid_argument("trailing");
+    } catch (const std::exception&) {
+        throw CLI::ValidationError(option, "expected X,Y (two numbers), got '" + text + "'");
+    }
+}
+
+}  // namespace tanks::sim
+
+int main(int argc, char** argv) {
+    using tanks::sim::SimCommand;
+    CLI::App app{"tanks-sim: headless battles, map checks and measurements for Tanks"};
+    app.set_version_flag("--version", std::string("tanks-sim ") + TANKS_VERSION);
+    // At most one command; an unknown word is then reported by name as an unexpected argument.
+    app.require_subcommand(0, 1);
+
+    auto commands = SimCommand::All();
+    std::sort(commands.begin(), commands.end(),
+              [](const SimCommand* a, const SimCommand* b) { return a->name < b->name; });
+    std::function<int()> run;
+    for (const SimCommand* command : commands) {
+        CLI::App* sub = app.add_subcommand(command->name, command->help);
+        auto runner = command->setup(*sub);
+        sub->callback([&run, runner] { run = runner; });
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (!run) {
+        std::cerr << "tanks-sim: a command is required\n" << app.help();
+        return 2;
+    }
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        std::cerr << "tanks-sim: " << e.what() << "\n";
+        return 1;
+    }
+}
