@@ -1,0 +1,70 @@
+#pragma once
+// A tank's memory of its opponents: when and where each was last seen or heard,
+// whether it is in view now and since when, and whether it can be shot at.
+//
+// Opponents are sensed by the vision sweep (UpdateVision, every 0.25 s) and by gunshot
+// notifications (UpdateWithSoundSource). An opponent is remembered for `memorySpan`
+// seconds after it was last sensed (5 s for a bot, 0.4 s for the player's tank).
+// Records are never removed and are visited in the order they were added.
+// Times are the match clock: scaled seconds since the battle scene was loaded.
+#include <utility>
+#include <vector>
+
+#include "platform/Vector2.h"
+
+namespace tanks {
+
+class Tank;
+
+struct MemoryRecord {
+    float timeLastSensed = -999.0f;     // last seen or heard [seconds, match clock]
+    float timeBecameVisible = -999.0f;  // last came into view
+    float timeLastVisible = 0.0f;       // last seen (0, not -999, before the first sight)
+    Vector2 lastSensedPosition;         // where it was when last sensed
+    bool isWithinFOV = false;           // in view at the last vision sweep
+    bool isShootable = false;           // no wall between and closer than the shot range
+};
+
+class SensoryMemory {
+public:
+    // Squared shot range: opponents closer than 8 units with no wall between are shootable.
+    static constexpr float ShotRangeSq = 64.0f;
+
+    SensoryMemory(Tank& pOnwer, float memoryTime);
+
+    // The vision sweep over every tank of the world.
+    void UpdateVision();
+    // A heard gunshot of `noiseMaker`.
+    void UpdateWithSoundSource(Tank* noiseMaker);
+
+    // Every remembered living opponent sensed within the memory span, in record order.
+    std::vector<Tank*> GetListOfRecentlySensedOpponents() const;
+    bool IsOpponentShootable(const Tank* opponent) const;
+    bool IsOpponentWithinFOV(const Tank* opponent) const;
+    // A record exists and it was sensed within the memory span.
+    bool CanOpponentBeSensed(const Tank* opponent) const;
+    // Where the opponent was last sensed; (0, 0) for a tank without a record.
+    Vector2 GetLastRecordedPositionOfOpponent(const Tank* opponent) const;
+    // Now minus the time it last came into view; 0 without a record.
+    float GetTimeOpponentHasBeenVisible(const Tank* opponent) const;
+    // Now minus the time it was last seen; the largest float without a record.
+    float GetTimeOpponentHasBeenOutOfView(const Tank* opponent) const;
+
+    // The record of an opponent, or null.
+    const MemoryRecord* FindRecord(const Tank* opponent) const;
+    std::size_t RecordCount() const { return memoryMap.size(); }
+    float MemorySpan() const { return memorySpan; }
+    Tank& Owner() const { return owner; }
+
+private:
+    MemoryRecord* Find(const Tank* opponent);
+    MemoryRecord& MakeNewRecordIfNotPresented(Tank* pBot);
+    bool CanSkip(const Tank* bot) const;
+    bool WithinSpan(const MemoryRecord& record, float now) const;
+
+    std::vector<std::pair<Tank*, MemoryRecord>> memoryMap;
+    Tank& owner;
+    float memorySpan;
+};
+
+}  // namespace tanks
