@@ -1,0 +1,119 @@
+#include "platform/Resources.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace tanks {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& DirMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<fs::path>& OverrideDir() {
+    static std::optional<fs::path> dir;
+    return dir;
+}
+
+bool IsDir(const fs::path& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_directory(p, ec);
+}
+
+fs::path ExecutableDir() {
+    std::array<char, 4096> buffer{};
+    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0)
+        return {};
+    return fs::path(std::string(buffer.data(), static_cast<std::size_t>(n))).parent_path();
+}
+
+fs::path SearchDataDir() {
+    if (const char* env = std::getenv("TANKS_DATA"); env != nullptr && IsDir(env))
+        return env;
+    if (fs::path beside = ExecutableDir() / "data"; IsDir(beside))
+        return beside;
+#ifdef TANKS_DATA_DIR
+    if (IsDir(TANKS_DATA_DIR))
+        return TANKS_DATA_DIR;
+#endif
+    return {};
+}
+
+bool IsFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+fs::path Resources::DataDir() {
+    std::lock_guard lock(DirMutex());
+    if (OverrideDir())
+        return *OverrideDir();
+    return SearchDataDir();
+}
+
+void Resources::SetDataDir(fs::path dir) {
+    std::lock_guard lock(DirMutex());
+    if (dir.empty()) {
+        OverrideDir().reset();
+    } else {
+        OverrideDir() = std::move(dir);
+    }
+}
+
+std::optional<fs::path> Resources::Find(std::string_view resourcePath) {
+    fs::path root = DataDir();
+    if (root.empty() || resourcePath.empty())
+        return std::nullopt;
+    fs::path base = root / fs::path(std::string(resourcePath));
+    if (IsFile(base))
+        return base;
+    for (const char* ext : {".xml", ".txt", ".json"}) {
+        fs::path candidate = base;
+        candidate += ext;
+        if (IsFile(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view resourcePath, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
+        if (error != nullptr)
+            *error = "resource \"" + std::string(resourcePath) + "\": " + why;
+        return std::nullopt;
+    };
+    fs::path root = DataDir();
+    if (root.empty())
+        return fail("no data folder found (set TANKS_DATA)");
+    std::optional<fs::path> file = Find(resourcePath);
+    if (!file)
+        return fail("not found in " + root.string());
+    std::optional<std::string> text = ReadFile(*file);
+    if (!text)
+        return fail("cannot read " + file->string());
+    return text;
+}
+
+std::optional<std::string> Resources::ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(out).str();
+}
+
+}  // namespace tanks

@@ -1,0 +1,34 @@
+#pragma once
+// Text resources by path ("Map/3") from the game's data folder.
+//
+// The data folder is, in order: the folder named by the environment variable
+// TANKS_DATA; a folder `data` beside the running executable; the source tree's data
+// folder when the build defines TANKS_DATA_DIR. A resource path names a file under it,
+// with or without its extension (".xml", ".txt", ".json" are tried in that order).
+// A missing resource is a result (no value), never a crash.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tanks {
+
+class Resources {
+public:
+    // The data folder in use; empty when none was found.
+    static std::filesystem::path DataDir();
+    // Uses `dir` from now on (tests and tools); an empty path goes back to the search.
+    static void SetDataDir(std::filesystem::path dir);
+
+    // The file a resource path names, if it exists.
+    static std::optional<std::filesystem::path> Find(std::string_view resourcePath);
+    // The whole text of a resource. On failure gives no value and, if `error` is given,
+    // a message naming the resource and what went wrong.
+    static std::optional<std::string> LoadText(std::string_view resourcePath,
+                                               std::string* error = nullptr);
+
+    // Reads a whole file; no value when it cannot be opened or read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+};
+
+}  // namespace tanks
