@@ -1,0 +1,60 @@
+#pragma once
+// Game time. The front end (or the simulator, with a fixed step) calls Tick once per
+// frame with the real seconds the frame took; nothing here reads the wall clock, so a
+// simulated battle repeats exactly.
+//
+// - Time(): scaled seconds since the battle scene was loaded (ResetSceneTime); it stops
+//   while paused (time scale 0) and runs faster when sped up.
+// - DeltaTime(): this frame's scaled seconds; 0 while paused.
+// - RealTime(): real seconds since the clock started, never scaled.
+// - SmoothDeltaTime(): a smoothed DeltaTime, for effects that must not jitter.
+#include <cstdint>
+
+namespace tanks {
+
+class Clock {
+public:
+    // The clock of the running game.
+    static Clock& Main();
+
+    // Advances by one frame of `realSeconds` (negative counts as 0). A frame longer
+    // than MaximumDeltaTime counts as MaximumDeltaTime of game time, so a stall does not
+    // throw the battle forward.
+    void Tick(float realSeconds);
+    // Time() restarts at 0 (a battle scene was loaded); real time runs on.
+    void ResetSceneTime();
+    // Back to a fresh clock: times 0, scale 1 (tests).
+    void Reset();
+
+    float Time() const { return static_cast<float>(sceneTime_); }
+    float DeltaTime() const { return deltaTime_; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float SmoothDeltaTime() const { return smoothDeltaTime_; }
+    float RealTime() const { return static_cast<float>(realTime_); }
+    std::int64_t FrameCount() const { return frameCount_; }
+
+    // [Limit: >= 0] 0 pauses, 1 is normal speed.
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+
+    // Frames per second the front end aims for; the clock only keeps the number.
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // [Units: real seconds] The longest frame counted in full.
+    float MaximumDeltaTime() const { return maximumDeltaTime_; }
+    void SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
+
+private:
+    double sceneTime_ = 0.0;
+    double realTime_ = 0.0;
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    float smoothDeltaTime_ = 0.0f;
+    float timeScale_ = 1.0f;
+    float maximumDeltaTime_ = 1.0f / 3.0f;
+    int targetFrameRate_ = 60;
+    std::int64_t frameCount_ = 0;
+};
+
+}  // namespace tanks
