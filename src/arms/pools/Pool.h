@@ -1,0 +1,74 @@
+#pragma once
+// A pool of reusable objects: the handed-out ones and a first-in first-out queue of idle
+// ones, so the object given back earliest is handed out first. A pool never refuses: with
+// nothing idle its Get makes a new object, so it grows to the most objects ever in use at
+// once. The pool owns every object it ever made, handed out or idle.
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace tanks {
+
+template <class T>
+class Pool {
+public:
+    Pool() = default;
+    virtual ~Pool() = default;
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    // Takes a handed-out object back: its first occurrence leaves the handed-out list and it
+    // joins the end of the idle queue. An object the pool never made is ignored.
+    void Retrieve(T* entity) {
+        if (!Owns(entity))
+            return;
+        auto it = std::find(actives.begin(), actives.end(), entity);
+        if (it != actives.end())
+            actives.erase(it);
+        inactives.push_back(entity);
+    }
+    // Forgets which objects are handed out or idle (the objects themselves are kept).
+    virtual void Clear() {
+        actives.clear();
+        inactives.clear();
+    }
+
+    const std::vector<T*>& Actives() const { return actives; }
+    const std::deque<T*>& Inactives() const { return inactives; }
+    // Every object the pool has made.
+    std::size_t Size() const { return owned.size(); }
+    bool Owns(const T* entity) const {
+        return std::any_of(owned.begin(), owned.end(),
+                           [entity](const std::unique_ptr<T>& o) { return o.get() == entity; });
+    }
+
+protected:
+    // The oldest idle object, taken out of the queue, or null when none is idle.
+    T* TakeOldestIdle() {
+        if (inactives.empty())
+            return nullptr;
+        T* oldest = inactives.front();
+        inactives.pop_front();
+        return oldest;
+    }
+    // Keeps a new object; returns it (null stays null).
+    T* Adopt(std::unique_ptr<T> made) {
+        T* raw = made.get();
+        if (raw)
+            owned.push_back(std::move(made));
+        return raw;
+    }
+    // Records an object as handed out.
+    T* HandOut(T* entity) {
+        if (entity)
+            actives.push_back(entity);
+        return entity;
+    }
+
+    std::vector<T*> actives;
+    std::deque<T*> inactives;
+    std::vector<std::unique_ptr<T>> owned;
+};
+
+}  // namespace tanks

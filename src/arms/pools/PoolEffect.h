@@ -1,0 +1,40 @@
+#pragma once
+// A pool of one effect kind ("SmallExplosion", "BigExplosion" or "FiredExplosion").
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "arms/pools/EffectObject.h"
+#include "arms/pools/Pool.h"
+#include "platform/Vector2.h"
+
+namespace tanks {
+
+class PoolEffect : public Pool<EffectObject> {
+public:
+    using Instantiate = std::function<std::unique_ptr<EffectObject>()>;
+
+    PoolEffect(Instantiate instantiate, std::string type)
+        : instantiate(std::move(instantiate)), type(std::move(type)) {}
+
+    // The oldest idle effect, or a new one; shown at pos and handed out. Null only when no
+    // effect can be made.
+    EffectObject* Get(Vector2 pos, float z = 0.0f) {
+        EffectObject* effect = TakeOldestIdle();
+        if (!effect)
+            effect = Adopt(instantiate ? instantiate() : nullptr);
+        if (!effect)
+            return nullptr;
+        effect->Show(pos, z);
+        return HandOut(effect);
+    }
+
+    const std::string& Type() const { return type; }
+
+private:
+    Instantiate instantiate;
+    std::string type;
+};
+
+}  // namespace tanks

@@ -1,0 +1,25 @@
+#pragma once
+// A pool of scene components (projectiles and weapons): clearing it destroys the scene
+// object of every component it made, handed out or idle.
+#include <memory>
+
+#include "arms/pools/Pool.h"
+#include "platform/SceneObject.h"
+
+namespace tanks {
+
+// Takes a scene object out of the scene tree and destroys it with its subtree.
+void DestroySceneObject(SceneObject& object);
+
+template <class T>
+class PoolEnitity : public Pool<T> {
+public:
+    void Clear() override {
+        for (auto& made : this->owned)
+            DestroySceneObject(made->Object());
+        this->owned.clear();
+        Pool<T>::Clear();
+    }
+};
+
+}  // namespace tanks

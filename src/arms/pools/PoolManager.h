@@ -1,0 +1,117 @@
+#pragma once
+// The pools of the battle scene: one per effect kind, projectile kind and weapon kind,
+// plus the gunshot sound notifications. Every pool reuses its idle objects first-in
+// first-out and makes a new one only when none is idle.
+//
+// One pool manager per battle scene, reached through Instance() (set while it exists).
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "arms/pools/PoolEffect.h"
+#include "arms/pools/PoolProjectile.h"
+#include "arms/pools/PoolWeapon.h"
+#include "arms/projectiles/Bolt.h"
+#include "arms/projectiles/Pallet.h"
+#include "arms/projectiles/Rocket.h"
+#include "arms/projectiles/Slug.h"
+#include "arms/weapons/Blaster.h"
+#include "arms/weapons/RailGun.h"
+#include "arms/weapons/RocketLauncher.h"
+#include "arms/weapons/ShotGun.h"
+#include "platform/Vector2.h"
+
+namespace tanks {
+
+class Projectile;
+class Tank;
+class Trigger;
+class TriggerSoundNotify;
+class Weapon;
+
+class PoolManager {
+public:
+    // Every pool starts empty.
+    PoolManager();
+    ~PoolManager();
+    PoolManager(const PoolManager&) = delete;
+    PoolManager& operator=(const PoolManager&) = delete;
+
+    // The pool manager of the loaded battle scene, or null.
+    static PoolManager* Instance();
+
+    // Makes total x 10 idle sound notifications in advance (once, before play).
+    void Init(int total);
+
+    // Effects, shown at pos.
+    EffectObject* GetSmallExplosion(Vector2 pos, float z = 0.0f);
+    EffectObject* GetBigExplosion(Vector2 pos, float z = 0.0f);
+    EffectObject* GetFiredExplosion(Vector2 pos, float z = 0.0f);
+    // Hides the effect and gives it back to the first pool whose kind equals its kind; an
+    // effect of no known kind is only hidden.
+    void RetrieveEffect(EffectObject& effect);
+
+    // Projectiles, aimed from the shooter at target with the weapon's range.
+    Bolt* GetBolt(Tank& shooter, Vector2 target, float maxDist);
+    Pallet* GetPallet(Tank& shooter, Vector2 target, float maxDist);
+    Rocket* GetRocket(Tank& shooter, Vector2 target, float maxDist);
+    Slug* GetSlug(Tank& shooter, Vector2 target, float maxDist);
+    // Deactivates the projectile and gives it back to the pool of its kind.
+    void RetrieveProjectile(Projectile& projectile);
+
+    // A gunshot notification of source's shot, heard within range.
+    TriggerSoundNotify* GetSoundTrigger(Tank& source, float range);
+    // Deactivates the trigger; a sound notification also goes back to the idle queue.
+    void RetrieveTrigger(Trigger& trigger);
+
+    // Weapons prepared for owner with the kind's range (8, 6, 5, 9) and default rounds.
+    Blaster* GetBlaster(Tank& owner);
+    ShotGun* GetShotGun(Tank& owner);
+    RocketLauncher* GetRocketLauncher(Tank& owner);
+    RailGun* GetRailGun(Tank& owner);
+    // Hides the weapon and gives it back to the pool of its kind.
+    void RetrieveWeapon(Weapon& weapon);
+
+    // Destroys the objects of the projectile pools, of the shotgun, rocket launcher and
+    // rail gun pools and every sound notification, and empties them.
+    void Clear();
+
+    PoolEffect& SmallExpPool() { return smallExpPool; }
+    PoolEffect& BigExpPool() { return bigExpPool; }
+    PoolEffect& FiredExpPool() { return firedExpPool; }
+    PoolProjectile<Bolt>& BoltPool() { return boltPool; }
+    PoolProjectile<Pallet>& PalletPool() { return palletPool; }
+    PoolProjectile<Slug>& SlugPool() { return slugPool; }
+    PoolProjectile<Rocket>& RocketPool() { return rocketPool; }
+    PoolWeapon<Blaster>& BlasterPool() { return blasterPool; }
+    PoolWeapon<ShotGun>& ShotgunPool() { return shotgunPool; }
+    PoolWeapon<RailGun>& RailgunPool() { return railgunPool; }
+    PoolWeapon<RocketLauncher>& RlPool() { return rlPool; }
+    const std::vector<TriggerSoundNotify*>& ActiveSoundTriggers() const {
+        return activeSoundTriggers;
+    }
+    const std::deque<TriggerSoundNotify*>& InactiveSoundTriggers() const {
+        return inactiveSoundTriggers;
+    }
+
+private:
+    TriggerSoundNotify* MakeSoundTrigger();
+
+    PoolEffect smallExpPool;
+    PoolEffect bigExpPool;
+    PoolEffect firedExpPool;
+    PoolProjectile<Bolt> boltPool;
+    PoolProjectile<Pallet> palletPool;
+    PoolProjectile<Slug> slugPool;
+    PoolProjectile<Rocket> rocketPool;
+    std::vector<TriggerSoundNotify*> activeSoundTriggers;
+    std::deque<TriggerSoundNotify*> inactiveSoundTriggers;
+    // Every sound notification made, handed out or idle.
+    std::vector<std::unique_ptr<TriggerSoundNotify>> soundTriggers;
+    PoolWeapon<Blaster> blasterPool;
+    PoolWeapon<ShotGun> shotgunPool;
+    PoolWeapon<RailGun> railgunPool;
+    PoolWeapon<RocketLauncher> rlPool;
+};
+
+}  // namespace tanks

@@ -1,0 +1,30 @@
+#pragma once
+// A pool of one projectile kind (Bolt, Pallet, Rocket or Slug).
+#include "arms/pools/ArmoryFactory.h"
+#include "arms/pools/PoolEnitity.h"
+#include "platform/Vector2.h"
+
+namespace tanks {
+
+class Tank;
+
+template <class T>
+class PoolProjectile : public PoolEnitity<T> {
+public:
+    // The oldest idle projectile, activated, or a new one from the armory factory; handed
+    // out and aimed from the shooter at target with that range. Null only when the factory
+    // cannot make one.
+    T* Get(Tank& shooter, Vector2 target, float maxDist) {
+        T* projectile = this->TakeOldestIdle();
+        if (projectile)
+            projectile->Activate();
+        else
+            projectile = this->Adopt(ArmoryFactory::CreateProjectile<T>());
+        if (!this->HandOut(projectile))
+            return nullptr;
+        projectile->Init(shooter, target, maxDist);
+        return projectile;
+    }
+};
+
+}  // namespace tanks

@@ -1,0 +1,20 @@
+#pragma once
+// The rail gun's slug: crosses its whole path in one update, damaging every tank along the
+// line from its origin (walls or no walls) except the shooter; its drawn end stops at the
+// first wall. It is dead after that one update, whatever the frame time.
+#include "arms/projectiles/Projectile.h"
+
+namespace tanks {
+
+class Slug : public Projectile {
+public:
+    using Projectile::Init;
+    using Projectile::Projectile;
+    void Init(Tank& shooter, Vector2 target, float maxDist) override;
+    void UpdateGame(float deltaTime) override;
+
+private:
+    void TestForImpact();
+};
+
+}  // namespace tanks
