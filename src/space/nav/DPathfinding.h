@@ -1,0 +1,57 @@
+#pragma once
+// Uniform-cost (Dijkstra) search over the map's node graph that expands outward from a
+// start node until it reaches a node holding a wanted item (or a given node): the nearest
+// item of a kind.
+//
+// Shares the arrangement of APathfinding: tables sized once per map by `Init`, reused by
+// every search, one search at a time (the path worker). Step costs are those of A*.
+#include <vector>
+
+#include "space/nav/Heap.h"
+
+namespace tanks {
+
+class Node;
+
+class DPathfinding {
+public:
+    static void Init(int size);
+
+    // The cleared list of wanted node ids (repeats are harmless); fill it, then call
+    // FindPath(startNode).
+    static std::vector<int>& GetItemList();
+
+    // The nodes from the first step after the start up to the nearest node whose id is in
+    // the item set, every node kept; empty when none is reachable or when the start node
+    // itself holds an item. Reused by the next search.
+    static const std::vector<Node*>& FindPath(Node* startNode);
+    // The same search stopping at targetNode.
+    static const std::vector<Node*>& FindPath(Node* startNode, Node* targetNode);
+
+    // Positive when a (the smaller cost) belongs nearer the root.
+    static int Compare(const Node& nodeA, const Node& nodeB);
+
+    static int LastExpanded() { return expanded; }
+    // Cost from the start in the last search (2147483647 when never reached).
+    static int Cost(const Node& node);
+
+private:
+    struct OpenCompare {
+        int operator()(const Node& a, const Node& b) const { return Compare(a, b); }
+    };
+
+    template <typename Condition>
+    static const std::vector<Node*>& Search(Node* startNode, Condition condition);
+    static const std::vector<Node*>& RetracePath(Node* startNode, Node* endNode);
+
+    static std::vector<int> costs;
+    static std::vector<Node*> parents;
+    static std::vector<char> closedSet;
+    static Heap<Node, OpenCompare> openSet;
+    static std::vector<Node*> path;
+    static std::vector<int> itemList;
+    static std::vector<char> itemMarks;  // by node id: holds a wanted item
+    static int expanded;
+};
+
+}  // namespace tanks

@@ -1,0 +1,94 @@
+#pragma once
+// The path request queue of a battle and its one worker thread.
+//
+// Path planners register requests on the frame thread; the worker takes them off the
+// queue first-in first-out, one at a time, runs the search and hands each result straight
+// to its planner, which the frame thread polls (PathPlanner::UpdateGame).
+//
+// The worker waits on its queue (a condition variable): an idle worker costs no CPU.
+// Destroying the manager ends the worker after the search in hand, if any, and joins it
+// before the destructor returns; requests still queued are dropped. The owner must
+// therefore destroy the manager BEFORE what the worker reads: the map's grid and walls,
+// the item source (trigger system) and the planners (tanks). A planner destroyed first is
+// safe too: it withdraws its queued requests and waits for a delivery to it in progress.
+//
+// Lockstep mode (a seeded simulation, tests): no thread; `BeginFrame`, called before each
+// frame, runs every search queued so far and delivers it to its planner, so results
+// arrive on the same frame in every run.
+//
+// One manager per battle; `Instance()` is the living one (set at construction, cleared at
+// destruction). Grid look-ups go through the ArenaMap of the battle.
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/Config.h"
+#include "platform/Vector2.h"
+#include "space/nav/ItemSource.h"
+#include "space/nav/PathRequest.h"
+
+namespace tanks {
+
+class PathPlanner;
+
+class PathManager {
+public:
+    enum class Mode { Worker, Lockstep };
+
+    explicit PathManager(Mode mode = Mode::Worker);
+    ~PathManager();
+    PathManager(const PathManager&) = delete;
+    PathManager& operator=(const PathManager&) = delete;
+
+    // The battle's path manager, or null when there is none.
+    static PathManager* Instance();
+
+    // Where item requests find the items of the map (the trigger system); not owned.
+    // Set before the first item request; null means no items.
+    void SetItemSource(const ItemSource* source);
+    // Launches the worker (Worker mode; once). Lockstep mode needs no start.
+    void Start();
+
+    // A position request: start is clamped onto the grid; an end off the grid gives a
+    // request without a goal, answered as a failed search. Frame thread.
+    void Register(Vector2 start, Vector2 end, PathPlanner* pathPlanner);
+    // A request for the nearest active item of a kind. Frame thread.
+    void Register(Vector2 start, ItemType itemType, PathPlanner* pathPlanner);
+
+    // Lockstep: runs and delivers every queued search. Worker: nothing. Call before each frame.
+    void BeginFrame();
+    // Returns once every search registered so far has been delivered (in lockstep, runs
+    // them). Frame thread.
+    void Flush();
+    // Drops the queued requests of `pathPlanner` and waits while the worker is delivering
+    // to it. Called by a planner that is being destroyed.
+    void Forget(const PathPlanner* pathPlanner);
+
+    Mode GetMode() const { return mode; }
+    bool IsPlaying() const { return isPlaying.load(); }
+    // Requests waiting in the queue (not counting one in hand).
+    int Pending() const;
+
+private:
+    void Enqueue(PathRequest request);
+    void Process();
+    void RunInline();
+
+    static std::atomic<PathManager*> instance;
+
+    const Mode mode;
+    std::atomic<bool> isPlaying{true};
+    std::atomic<const ItemSource*> itemSource{nullptr};
+    mutable std::mutex queueMutex;
+    std::condition_variable queueChanged;  // a request was added, or the manager is ending
+    std::condition_variable delivered;     // the worker finished a request
+    std::deque<PathRequest> pathRequests;
+    const PathPlanner* inHand = nullptr;  // the planner of the request being searched
+    std::vector<ItemCandidate> scratch;   // worker only (or the frame thread in lockstep)
+    std::thread worker;
+};
+
+}  // namespace tanks
