@@ -1,0 +1,18 @@
+#pragma once
+// Engages the current target: strafes while the target can be seen and hit, moves towards
+// it when both sides are blocked, hunts it when it is out of sight. It never fails: a
+// failed or restarting subgoal makes it decide afresh at its next Process().
+#include "brain/goals/GoalComposite.h"
+
+namespace tanks {
+
+class GoalAttackTarget : public GoalComposite {
+public:
+    explicit GoalAttackTarget(Tank& bot) : GoalComposite(&bot, GoalType::AttackTarget) {}
+
+    void Activate() override;
+    GoalStatus Process() override;
+    void Terminate() override;
+};
+
+}  // namespace tanks
