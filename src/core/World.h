@@ -1,0 +1,149 @@
+#pragma once
+// The battle: the one component of a battle scene that owns the match.
+//
+// Life cycle, driven by whoever loads the battle scene (the game or the simulator):
+//   World world(setup);   // the scene is created: Instance() is this world
+//   world.Awake();        // creation steps, before any other scene object starts
+//   world.Start();        // builds the match
+//   world.Update(dt);     // once per frame with the frame's scaled seconds
+//   ...                   // destroying the world (the scene unloads) clears Instance()
+//
+// Each frame drives, in this fixed order: projectiles, effects, every computer tank,
+// the player's tank, the camera, the field-of-view display, the triggers, and the
+// kill/death panel key.
+//
+// Index of this file: life cycle; per-frame steps; match set-up steps; settings read
+// through; fields.
+#include <vector>
+
+#include "core/Config.h"
+#include "core/GameSetup.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+
+namespace tanks {
+
+class Tank;
+class Projectile;
+class EffectObject;
+class TriggerSystem;
+class Wall2D;
+class VisionField;
+class UserInput;
+class IngameMenu;
+class SceneObject;
+class ArenaMap;
+class PathManager;
+
+class World {
+public:
+    // The world of the loaded battle scene, or null when no battle is loaded.
+    static World* Instance();
+
+    explicit World(GameSetup& setup = GameSetup::Shared());
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- Life cycle ------------------------------------------------------------------------
+    // Creation of the battle scene: time scale 1 and 60 frames per second, the scenery,
+    // the map file, the grid and walls, the trigger system, the player's controls.
+    void Awake();
+    // Start of the scene: Init(), then the kill/death panel's rows.
+    void Start();
+    // One frame of `deltaTime` scaled seconds (0 while paused).
+    void Update(float deltaTime);
+
+    // Builds the match (called once, from Start).
+    void Init();
+
+    // ---- Per-frame steps, in the order Update runs them ------------------------------------
+    void UpdateProjectiles(float deltaTime);
+    void UpdateEffect(float deltaTime);
+    // Every computer tank's update, in Entities order.
+    void UpdateBots(float deltaTime);
+    // Updates the controls and drives the player's tank from them.
+    void ControlUserPlayer(float deltaTime);
+    // Moves the camera over the followed tank, at once or eased by deltaTime * 5.
+    void ControllCamera(float deltaTime, bool lerping);
+    // The field-of-view display (only with the field-of-view option).
+    void UpdateVision();
+    void UpdateTriggers(float deltaTime);
+    // Shows the kill/death panel when the space key went down this frame.
+    void CheckKillDeathKey();
+
+    // ---- Match set-up steps -----------------------------------------------------------------
+    // The starting weapon for one tank: the chosen one, or Blaster or Shotgun at random.
+    ItemType GetWpType() const;
+    void InitializeBlueTeam();
+    void InitializeRedTeam();
+    // Shuffles the bot names and names every tank; the player's tank takes the user name.
+    void SetNameForBots();
+    // cameraBotIdx = the index of userEntity in Entities (unchanged when it is absent).
+    void FindCameraBotIndex();
+
+    // ---- Settings read through --------------------------------------------------------------
+    bool HasFOV() const { return setup.hasFOV; }
+    bool HasExp() const { return setup.hasExp; }
+    bool CanHitAlly() const { return setup.canHitAlly; }
+    GameMode Mode() const { return setup.mode; }
+    // Tanks alive on both sides.
+    int EntityAlive() const { return redTeamAlive + blueTeamAlive; }
+
+    // ---- Lists ------------------------------------------------------------------------------
+    // Every tank of the match, the player's team first in TwoSides.
+    const std::vector<Tank*>& Entities() const { return entities; }
+    // The map's wall segments; null until the arena is built at creation.
+    const std::vector<Wall2D>* Walls() const { return walls; }
+    TriggerSystem* GetTriggerSystem() const { return triggerSystem; }
+    GameSetup& Setup() const { return setup; }
+    Tank* UserEntity() const { return userEntity; }
+    int CameraBotIdx() const { return cameraBotIdx; }
+
+    // ---- Fields ----------------------------------------------------------------------------
+    GameSetup& setup;
+    VisionField* vision = nullptr;
+    UserInput* input = nullptr;
+    IngameMenu* menu = nullptr;
+    std::vector<Tank*> redTeam;   // TwoSides only
+    std::vector<Tank*> blueTeam;  // TwoSides only
+    SceneObject* camera = nullptr;
+    int matchSF = 0;        // matches finished in this series
+    int blueTeamScore = 0;  // matches won by the blue side
+    bool hasShownMatch = false;
+    Tank* userEntity = nullptr;
+    int cameraBotIdx = 0;
+    std::vector<Projectile*> projectiles;  // live projectiles, lent by their pools
+    std::vector<EffectObject*> effects;    // live effects, lent by their pools
+    int redTeamAlive = 0;
+    int blueTeamAlive = 0;
+    std::vector<Vector2> redTeamSpawnPos;
+    std::vector<Vector2> blueTeamSpawnPos;
+    std::vector<Vector2> healthSpawn;
+    std::vector<Vector3> weaponSpawn;  // x, y: position; z: the ItemType placed there
+
+private:
+    // Creation steps.
+    void LoadEnvironment();
+    void LoadMap();
+    void BuildArena();
+    void CreateTriggerSystem();
+    void WireControls();
+    // Init steps.
+    void CreateTwoSidesTeams();
+    void CreateSurvivalTanks();
+    void CreateTriggers();
+    void FindMemberAlive();
+    void TrackUserEntity();
+    void InitVision();
+    void RefreshUserInfo();
+    void InitPools();
+    void InitKillDeathPanel();
+    void ShowKillDeathPanel();
+
+    std::vector<Tank*> entities;
+    const std::vector<Wall2D>* walls = nullptr;
+    TriggerSystem* triggerSystem = nullptr;
+};
+
+}  // namespace tanks

@@ -1,0 +1,227 @@
+#pragma once
+// The state of the player's devices for the current frame, filled by the front end
+// (or a test) and read by the game: keys, mouse buttons, the pointer, whether the
+// pointer is over a widget, the two on-screen sticks and a gamepad.
+//
+// Per frame the front end calls BeginFrame(), then reports what happened. "Down" means
+// the key went down during this frame (true for exactly one frame, even for a tap that
+// also ended this frame), "held" that it is down now.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Vector2.h"
+
+namespace tanks {
+
+enum class Key : std::uint8_t {
+    Unknown,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Space,
+    Escape,
+    Return,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Count
+};
+
+enum class MouseButton : std::uint8_t { Left, Right, Middle, Count };
+
+// Went-down / held / went-up tracking for a fixed set of buttons.
+template <std::size_t N>
+class ButtonStates {
+public:
+    void BeginFrame() {
+        down_.fill(false);
+        up_.fill(false);
+    }
+    void Set(std::size_t i, bool pressed) {
+        if (i >= N || held_[i] == pressed)
+            return;
+        held_[i] = pressed;
+        (pressed ? down_ : up_)[i] = true;
+    }
+    bool Held(std::size_t i) const { return i < N && held_[i]; }
+    bool Down(std::size_t i) const { return i < N && down_[i]; }
+    bool Up(std::size_t i) const { return i < N && up_[i]; }
+    void Clear() {
+        held_.fill(false);
+        BeginFrame();
+    }
+
+private:
+    std::array<bool, N> held_{};
+    std::array<bool, N> down_{};
+    std::array<bool, N> up_{};
+};
+
+// An on-screen stick: a direction of length at most 1, and a release event carrying
+// the direction the stick had when it was let go.
+class Joystick {
+public:
+    using ReleaseListener = std::function<void(Vector2 direction)>;
+
+    Vector2 Direction() const { return direction_; }
+    bool IsHeld() const { return held_; }
+    // The stick is touched and points along `direction` (longer ones are cut to 1).
+    void Hold(Vector2 direction);
+    // The stick is let go: listeners hear the last direction, which then becomes zero.
+    void Release();
+
+    // Returns an id for RemoveReleaseListener.
+    int AddReleaseListener(ReleaseListener listener);
+    void RemoveReleaseListener(int id);
+    void ClearReleaseListeners() { listeners_.clear(); }
+
+    bool IsVisible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
+private:
+    Vector2 direction_;
+    bool held_ = false;
+    bool visible_ = true;
+    int nextId_ = 1;
+    std::vector<std::pair<int, ReleaseListener>> listeners_;
+};
+
+// A gamepad's two sticks (each of length at most 1) and buttons.
+enum class PadButton : std::uint8_t {
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    Start,
+    Back,
+    Count
+};
+
+class Gamepad {
+public:
+    bool IsConnected() const { return connected_; }
+    void SetConnected(bool connected) { connected_ = connected; }
+    Vector2 LeftStick() const { return left_; }
+    Vector2 RightStick() const { return right_; }
+    void SetSticks(Vector2 left, Vector2 right);
+    bool GetButton(PadButton b) const { return buttons_.Held(static_cast<std::size_t>(b)); }
+    bool GetButtonDown(PadButton b) const { return buttons_.Down(static_cast<std::size_t>(b)); }
+    void SetButton(PadButton b, bool pressed) {
+        buttons_.Set(static_cast<std::size_t>(b), pressed);
+    }
+    void BeginFrame() { buttons_.BeginFrame(); }
+
+private:
+    bool connected_ = false;
+    Vector2 left_;
+    Vector2 right_;
+    ButtonStates<static_cast<std::size_t>(PadButton::Count)> buttons_;
+};
+
+class Input {
+public:
+    // The devices of the running game.
+    static Input& Main();
+
+    // Start of a frame: forgets which keys and buttons went down or up last frame.
+    void BeginFrame();
+    // Everything released and centred (a scene change, tests).
+    void Reset();
+
+    // ---- Filled by the front end ----
+    void SetKey(Key key, bool pressed) { keys_.Set(static_cast<std::size_t>(key), pressed); }
+    void SetMouseButton(MouseButton b, bool pressed) {
+        mouse_.Set(static_cast<std::size_t>(b), pressed);
+    }
+    // [Units: screen pixels, origin at the top left]
+    void SetPointer(Vector2 screenPixels) { pointer_ = screenPixels; }
+    void SetPointerOverWidget(bool over) { pointerOverWidget_ = over; }
+
+    // ---- Read by the game ----
+    bool GetKey(Key key) const { return keys_.Held(static_cast<std::size_t>(key)); }
+    bool GetKeyDown(Key key) const { return keys_.Down(static_cast<std::size_t>(key)); }
+    bool GetKeyUp(Key key) const { return keys_.Up(static_cast<std::size_t>(key)); }
+    bool GetMouseButton(MouseButton b) const { return mouse_.Held(static_cast<std::size_t>(b)); }
+    bool GetMouseButtonDown(MouseButton b) const {
+        return mouse_.Down(static_cast<std::size_t>(b));
+    }
+    bool GetMouseButtonUp(MouseButton b) const { return mouse_.Up(static_cast<std::size_t>(b)); }
+    Vector2 PointerPosition() const { return pointer_; }
+    // True when the pointer is over a menu widget: a click there belongs to the menu.
+    bool IsPointerOverWidget() const { return pointerOverWidget_; }
+
+    Joystick& MoveStick() { return moveStick_; }
+    Joystick& AimStick() { return aimStick_; }
+    const Joystick& MoveStick() const { return moveStick_; }
+    const Joystick& AimStick() const { return aimStick_; }
+    Gamepad& Pad() { return pad_; }
+    const Gamepad& Pad() const { return pad_; }
+
+private:
+    ButtonStates<static_cast<std::size_t>(Key::Count)> keys_;
+    ButtonStates<static_cast<std::size_t>(MouseButton::Count)> mouse_;
+    Vector2 pointer_;
+    bool pointerOverWidget_ = false;
+    Joystick moveStick_;
+    Joystick aimStick_;
+    Gamepad pad_;
+};
+
+}  // namespace tanks
