@@ -1,0 +1,140 @@
+#include "platform/Audio.h"
+
+#include <algorithm>
+
+namespace tanks {
+namespace {
+
+AudioBackend*& InstalledBackend() {
+    static AudioBackend* backend = nullptr;
+    return backend;
+}
+
+AudioListener*& ActiveListener() {
+    static AudioListener* listener = nullptr;
+    return listener;
+}
+
+int NextSourceId() {
+    static int next = 1;
+    return next++;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      sampleRate_(sampleRate > 0 ? sampleRate : 1) {}
+
+float AudioClip::Length() const {
+    return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_);
+}
+
+// ---- NullAudioBackend ------------------------------------------------------------------
+
+void NullAudioBackend::Record(Kind kind, const AudioSource& source, const AudioClip* clip,
+                              float volume) {
+    events_.push_back({kind, source.Id(), clip != nullptr ? clip->Name() : std::string(),
+                       source.Loop(), volume, source.Mute()});
+}
+
+void NullAudioBackend::Play(const AudioSource& source) {
+    Record(Kind::Play, source, source.Clip(), source.Volume());
+}
+
+void NullAudioBackend::PlayOneShot(const AudioSource& source, const AudioClip& clip,
+                                   float volumeScale) {
+    Record(Kind::PlayOneShot, source, &clip, source.Volume() * volumeScale);
+}
+
+void NullAudioBackend::Stop(const AudioSource& source) {
+    Record(Kind::Stop, source, nullptr, source.Volume());
+}
+
+void NullAudioBackend::Changed(const AudioSource& source) {
+    Record(Kind::Changed, source, nullptr, source.Volume());
+}
+
+void NullAudioBackend::Removed(const AudioSource& source) {
+    Record(Kind::Removed, source, nullptr, source.Volume());
+}
+
+int NullAudioBackend::Count(Kind kind, const std::string& clip) const {
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const Event& e) {
+        return e.kind == kind && (clip.empty() || e.clip == clip);
+    }));
+}
+
+// ---- Audio -----------------------------------------------------------------------------
+
+AudioBackend& Audio::Backend() {
+    AudioBackend* installed = InstalledBackend();
+    return installed != nullptr ? *installed : Null();
+}
+
+void Audio::SetBackend(AudioBackend* backend) {
+    InstalledBackend() = backend;
+}
+
+NullAudioBackend& Audio::Null() {
+    static NullAudioBackend backend;
+    return backend;
+}
+
+// ---- AudioSource -----------------------------------------------------------------------
+
+AudioSource::AudioSource() : id_(NextSourceId()) {}
+
+AudioSource::~AudioSource() {
+    Audio::Backend().Removed(*this);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    Audio::Backend().Changed(*this);
+}
+
+void AudioSource::SetMute(bool mute) {
+    mute_ = mute;
+    Audio::Backend().Changed(*this);
+}
+
+void AudioSource::Play() {
+    if (clip_ == nullptr)
+        return;
+    playing_ = true;
+    Audio::Backend().Play(*this);
+}
+
+void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
+    Audio::Backend().PlayOneShot(*this, clip, volumeScale);
+}
+
+void AudioSource::Stop() {
+    if (!playing_)
+        return;
+    playing_ = false;
+    Audio::Backend().Stop(*this);
+}
+
+// ---- AudioListener ---------------------------------------------------------------------
+
+AudioListener::~AudioListener() {
+    if (ActiveListener() == this)
+        ActiveListener() = nullptr;
+}
+
+void AudioListener::SetEnabled(bool enabled) {
+    if (enabled) {
+        ActiveListener() = this;
+    } else if (ActiveListener() == this) {
+        ActiveListener() = nullptr;
+    }
+}
+
+AudioListener* AudioListener::Active() {
+    return ActiveListener();
+}
+
+}  // namespace tanks

@@ -1,0 +1,143 @@
+#pragma once
+// Sound: clips, audio sources and the backend that plays them.
+//
+// Game logic only talks to AudioSource (play once, loop, volume, mute) and AudioClip
+// (samples made in code). Every request goes to the installed AudioBackend: the front
+// end installs one that plays through the sound card; by default the NullAudioBackend
+// plays nothing and records what was asked, so tests can check it.
+// One AudioListener (the tracked tank's) may be enabled at a time.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tanks {
+
+class AudioSource;
+
+// A mono sound of float samples in [-1, 1].
+class AudioClip {
+public:
+    AudioClip(std::string name, std::vector<float> samples, int sampleRate = 22050);
+
+    const std::string& Name() const { return name_; }
+    const std::vector<float>& Samples() const { return samples_; }
+    int SampleRate() const { return sampleRate_; }
+    // [Units: seconds]
+    float Length() const;
+
+private:
+    std::string name_;
+    std::vector<float> samples_;
+    int sampleRate_;
+};
+
+// What plays the sound. Each call names the source it comes from.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // The source's clip starts from the beginning (looping when the source loops).
+    virtual void Play(const AudioSource& source) = 0;
+    // A clip is played once over whatever the source plays, at the source's volume times
+    // volumeScale.
+    virtual void PlayOneShot(const AudioSource& source, const AudioClip& clip,
+                             float volumeScale) = 0;
+    virtual void Stop(const AudioSource& source) = 0;
+    // The source's volume or mute changed.
+    virtual void Changed(const AudioSource& source) = 0;
+    // The source is going away; forget it.
+    virtual void Removed(const AudioSource& source) = 0;
+};
+
+// Records every request and plays nothing.
+class NullAudioBackend : public AudioBackend {
+public:
+    enum class Kind { Play, PlayOneShot, Stop, Changed, Removed };
+    struct Event {
+        Kind kind;
+        int sourceId;
+        std::string clip;  // empty when no clip is involved
+        bool loop;
+        float volume;  // the source's volume (times the scale of a one-shot)
+        bool muted;
+    };
+
+    void Play(const AudioSource& source) override;
+    void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) override;
+    void Stop(const AudioSource& source) override;
+    void Changed(const AudioSource& source) override;
+    void Removed(const AudioSource& source) override;
+
+    const std::vector<Event>& Events() const { return events_; }
+    // The number of requests of a kind, optionally only for one clip.
+    int Count(Kind kind, const std::string& clip = {}) const;
+    void Clear() { events_.clear(); }
+
+private:
+    void Record(Kind kind, const AudioSource& source, const AudioClip* clip, float volume);
+    std::vector<Event> events_;
+};
+
+class Audio {
+public:
+    // The backend requests go to (the built-in null backend unless one is installed).
+    static AudioBackend& Backend();
+    // Installs a backend the caller keeps alive; null goes back to the null backend.
+    static void SetBackend(AudioBackend* backend);
+    // The built-in null backend.
+    static NullAudioBackend& Null();
+};
+
+// Something that plays sound: one clip at a time (optionally looping) plus one-shots.
+class AudioSource {
+public:
+    AudioSource();
+    ~AudioSource();
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+
+    int Id() const { return id_; }
+
+    const AudioClip* Clip() const { return clip_; }
+    void SetClip(const AudioClip* clip) { clip_ = clip; }
+    bool Loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    // [Limit: 0 to 1]
+    float Volume() const { return volume_; }
+    void SetVolume(float volume);
+    bool Mute() const { return mute_; }
+    void SetMute(bool mute);
+
+    // Starts the clip (nothing without one).
+    void Play();
+    // Plays `clip` once at volume * volumeScale, leaving the current clip alone.
+    void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+    void Stop();
+    // Play was called and Stop was not since (a clip that ended by itself still counts
+    // until Stop or the next Play).
+    bool IsPlaying() const { return playing_; }
+
+private:
+    int id_;
+    const AudioClip* clip_ = nullptr;
+    bool loop_ = false;
+    float volume_ = 1.0f;
+    bool mute_ = false;
+    bool playing_ = false;
+};
+
+// Where the game is heard from; only the enabled listener counts.
+class AudioListener {
+public:
+    AudioListener() = default;
+    ~AudioListener();
+    AudioListener(const AudioListener&) = delete;
+    AudioListener& operator=(const AudioListener&) = delete;
+
+    // Enabling this listener disables the one enabled before.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return Active() == this; }
+    // The enabled listener, or null.
+    static AudioListener* Active();
+};
+
+}  // namespace tanks

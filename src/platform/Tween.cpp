@@ -1,0 +1,194 @@
+#include "platform/Tween.h"
+
+#include <algorithm>
+
+namespace tanks {
+
+float ApplyEase(Ease ease, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+        case Ease::OutBack: {
+            constexpr float c1 = 1.70158f;
+            constexpr float c3 = c1 + 1.0f;
+            float u = t - 1.0f;
+            return 1.0f + c3 * u * u * u + c1 * u * u;
+        }
+    }
+    return t;
+}
+
+// ---- Tween -----------------------------------------------------------------------------
+
+Tween Tween::Float(float from, float to, float duration, std::function<void(float)> setter,
+                   Ease ease) {
+    Tween tween;
+    tween.AppendFloat(from, to, duration, std::move(setter), ease);
+    return tween;
+}
+
+Tween Tween::Vector(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> setter,
+                    Ease ease) {
+    Tween tween;
+    tween.AppendVector(from, to, duration, std::move(setter), ease);
+    return tween;
+}
+
+Tween Tween::Delay(float seconds) {
+    Tween tween;
+    tween.AppendInterval(seconds);
+    return tween;
+}
+
+Tween& Tween::Append(float duration, Apply apply, Ease ease) {
+    steps_.push_back({std::max(duration, 0.0f), std::move(apply), ease, nullptr});
+    return *this;
+}
+
+Tween& Tween::AppendFloat(float from, float to, float duration, std::function<void(float)> setter,
+                          Ease ease) {
+    return Append(
+        duration,
+        [from, to, setter = std::move(setter)](float p) { setter(from + (to - from) * p); }, ease);
+}
+
+Tween& Tween::AppendVector(Vector2 from, Vector2 to, float duration,
+                           std::function<void(Vector2)> setter, Ease ease) {
+    return Append(
+        duration,
+        [from, to, setter = std::move(setter)](float p) { setter(from + (to - from) * p); }, ease);
+}
+
+Tween& Tween::AppendInterval(float seconds) {
+    return Append(seconds, nullptr);
+}
+
+Tween& Tween::AppendCallback(std::function<void()> callback) {
+    steps_.push_back({0.0f, nullptr, Ease::Linear, std::move(callback)});
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    onComplete_ = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::SetTimeMode(TimeMode mode) {
+    timeMode_ = mode;
+    return *this;
+}
+
+float Tween::Duration() const {
+    float total = 0.0f;
+    for (const Step& step : steps_)
+        total += step.duration;
+    return total;
+}
+
+bool Tween::Advance(float seconds) {
+    if (complete_)
+        return true;
+    float left = std::max(seconds, 0.0f);
+    while (current_ < steps_.size()) {
+        Step& step = steps_[current_];
+        float remaining = step.duration - stepElapsed_;
+        if (left < remaining) {
+            stepElapsed_ += left;
+            if (step.apply)
+                step.apply(ApplyEase(step.ease, stepElapsed_ / step.duration));
+            return false;
+        }
+        left -= remaining;
+        if (step.apply)
+            step.apply(1.0f);
+        if (step.callback)
+            step.callback();
+        ++current_;
+        stepElapsed_ = 0.0f;
+    }
+    complete_ = true;
+    if (onComplete_)
+        onComplete_();
+    return true;
+}
+
+void Tween::Complete() {
+    if (!advancing_)
+        Advance(Duration() + 1.0f);
+}
+
+// ---- TweenManager ------------------------------------------------------------------------
+
+TweenManager& TweenManager::Main() {
+    static TweenManager manager;
+    return manager;
+}
+
+TweenId TweenManager::Add(Tween tween) {
+    TweenId id = nextId_++;
+    Entry entry{id, std::make_unique<Tween>(std::move(tween)), false};
+    (updating_ ? pending_ : entries_).push_back(std::move(entry));
+    return id;
+}
+
+void TweenManager::Kill(TweenId id, bool complete) {
+    for (auto* list : {&entries_, &pending_}) {
+        for (Entry& entry : *list) {
+            if (entry.id != id || entry.killed)
+                continue;
+            entry.killed = true;
+            if (complete)
+                entry.tween->Complete();
+            return;
+        }
+    }
+}
+
+void TweenManager::KillAll() {
+    for (Entry& entry : entries_)
+        entry.killed = true;
+    for (Entry& entry : pending_)
+        entry.killed = true;
+}
+
+bool TweenManager::IsActive(TweenId id) const {
+    for (const auto* list : {&entries_, &pending_}) {
+        for (const Entry& entry : *list) {
+            if (entry.id == id)
+                return !entry.killed && !entry.tween->IsComplete();
+        }
+    }
+    return false;
+}
+
+std::size_t TweenManager::ActiveCount() const {
+    auto live = [](const Entry& e) { return !e.killed && !e.tween->IsComplete(); };
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), live) +
+                                    std::count_if(pending_.begin(), pending_.end(), live));
+}
+
+void TweenManager::Update(float scaledSeconds, float realSeconds) {
+    updating_ = true;
+    // Index loop: callbacks may Kill entries (a flag) but never resize entries_.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& entry = entries_[i];
+        if (entry.killed)
+            continue;
+        bool real = entry.tween->GetTimeMode() == TimeMode::Real;
+        entry.tween->Advance(real ? realSeconds : scaledSeconds);
+    }
+    updating_ = false;
+    std::erase_if(entries_, [](const Entry& e) { return e.killed || e.tween->IsComplete(); });
+    for (Entry& entry : pending_)
+        entries_.push_back(std::move(entry));
+    pending_.clear();
+}
+
+}  // namespace tanks

@@ -1,0 +1,118 @@
+#pragma once
+// Tweens: values animated over a duration (a float, a 2D point), in sequences, with
+// callbacks; driven by the TweenManager once per frame with scaled or real time as each
+// tween asks.
+//
+//   TweenManager::Main().Add(Tween::Float(0, 1, 0.3f, [&](float a) { label.alpha = a; })
+//                                .AppendInterval(2.0f)
+//                                .AppendFloat(1, 0, 0.3f, setAlpha)
+//                                .OnComplete([&] { label.Destroy(); }));
+//
+// A step that finishes always applies its end value exactly; time left over by a long
+// frame carries into the next step.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Vector2.h"
+
+namespace tanks {
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack };
+
+// Eased progress for t in [0, 1].
+float ApplyEase(Ease ease, float t);
+
+// Which clock drives a tween: game time (stops while paused) or real time.
+enum class TimeMode { Scaled, Real };
+
+class Tween {
+public:
+    using Apply = std::function<void(float progress)>;
+
+    // A float from `from` to `to` over `duration` seconds.
+    static Tween Float(float from, float to, float duration, std::function<void(float)> setter,
+                       Ease ease = Ease::Linear);
+    // A 2D value from `from` to `to` over `duration` seconds.
+    static Tween Vector(Vector2 from, Vector2 to, float duration,
+                        std::function<void(Vector2)> setter, Ease ease = Ease::Linear);
+    // Nothing for `seconds`, then completion.
+    static Tween Delay(float seconds);
+
+    // A step of `duration` seconds calling `apply` with the eased progress 0 to 1.
+    Tween& Append(float duration, Apply apply, Ease ease = Ease::Linear);
+    Tween& AppendFloat(float from, float to, float duration, std::function<void(float)> setter,
+                       Ease ease = Ease::Linear);
+    Tween& AppendVector(Vector2 from, Vector2 to, float duration,
+                        std::function<void(Vector2)> setter, Ease ease = Ease::Linear);
+    Tween& AppendInterval(float seconds);
+    // Runs `callback` when the sequence reaches this point.
+    Tween& AppendCallback(std::function<void()> callback);
+    // Runs once when the whole sequence has finished (not when killed).
+    Tween& OnComplete(std::function<void()> callback);
+    Tween& SetTimeMode(TimeMode mode);
+
+    TimeMode GetTimeMode() const { return timeMode_; }
+    // [Units: seconds] The length of the whole sequence.
+    float Duration() const;
+    bool IsComplete() const { return complete_; }
+
+    // Moves on by `seconds`; returns true once the sequence has finished.
+    bool Advance(float seconds);
+    // Jumps to the end: every remaining step applies its end value and callbacks run.
+    // Called from one of this tween's own callbacks it does nothing (it is finishing).
+    void Complete();
+
+private:
+    bool Run(float seconds);
+
+    struct Step {
+        float duration;
+        Apply apply;
+        Ease ease;
+        std::function<void()> callback;
+    };
+    std::vector<Step> steps_;
+    std::function<void()> onComplete_;
+    TimeMode timeMode_ = TimeMode::Scaled;
+    std::size_t current_ = 0;
+    float stepElapsed_ = 0.0f;
+    bool complete_ = false;
+    bool advancing_ = false;  // inside Advance: a nested Complete from a callback waits
+};
+
+using TweenId = std::uint64_t;
+
+// Runs the live tweens. Adding or killing tweens from inside a tween's callback is safe.
+class TweenManager {
+public:
+    // The manager of the running game, updated by the frame loop.
+    static TweenManager& Main();
+
+    // Starts a tween; the id can kill it later.
+    TweenId Add(Tween tween);
+    // Stops a tween; with `complete` it first jumps to its end (end values, callbacks).
+    // Unknown or finished ids are ignored.
+    void Kill(TweenId id, bool complete = false);
+    void KillAll();
+    bool IsActive(TweenId id) const;
+    std::size_t ActiveCount() const;
+
+    // One frame: scaled-time tweens advance by scaledSeconds, real-time ones by
+    // realSeconds; finished ones are removed.
+    void Update(float scaledSeconds, float realSeconds);
+
+private:
+    struct Entry {
+        TweenId id;
+        std::unique_ptr<Tween> tween;
+        bool killed;
+    };
+    std::vector<Entry> entries_;
+    std::vector<Entry> pending_;
+    TweenId nextId_ = 1;
+    bool updating_ = false;
+};
+
+}  // namespace tanks
