@@ -34,6 +34,7 @@ class IngameMenu;
 class SceneObject;
 class ArenaMap;
 class PathManager;
+class CameraShake;
 
 class World {
 public:
@@ -82,6 +83,20 @@ public:
     // cameraBotIdx = the index of userEntity in Entities (unchanged when it is absent).
     void FindCameraBotIndex();
 
+    // ---- Shots and effects (WorldArms.cpp) ----------------------------------------------------
+    // A projectile from its pool into the projectile list, aimed at target with the
+    // weapon's range, and the muzzle flash; bolts and (with effect) the first pellet of a
+    // shell also shake the camera when the player's tank fires.
+    void AddBolt(Tank& shooter, Vector2 target, float maxDist);
+    void AddShotGunPallet(Tank& shooter, Vector2 target, float maxDist, bool effect);
+    void AddRocket(Tank& shooter, Vector2 target, float maxDist);
+    void AddRailGunSlug(Tank& shooter, Vector2 target, float maxDist);
+    // An effect from its pool at pos into the effect list; the muzzle flash follows the
+    // shooter (target is not used).
+    void AddSmallExplosion(Vector3 pos);
+    void AddBigExplosion(Vector3 pos);
+    void AddFiredExplosion(Vector3 pos, Tank& shooter, Vector2 target);
+
     // ---- Settings read through --------------------------------------------------------------
     bool HasFOV() const { return setup.hasFOV; }
     bool HasExp() const { return setup.hasExp; }
@@ -108,6 +123,7 @@ public:
     std::vector<Tank*> redTeam;   // TwoSides only
     std::vector<Tank*> blueTeam;  // TwoSides only
     SceneObject* camera = nullptr;
+    CameraShake* screenShake = nullptr;  // shaken when the player's tank fires (may be null)
     int matchSF = 0;        // matches finished in this series
     int blueTeamScore = 0;  // matches won by the blue side
     bool hasShownMatch = false;

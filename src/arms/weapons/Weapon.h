@@ -82,10 +82,8 @@ public:
 protected:
     // Builds the weapon's fuzzy module (variables, sets and rules).
     virtual void InitializeFuzzyModule() = 0;
-    // Clamps a distance into the range of the module's DistToTarget variable.
-    float ClampToDistanceRange(float distToTarget) const;
-    // Fuzzifies the distance (and, with useRounds, the rounds) and defuzzifies the
-    // desirability by the average of maxima; stores and returns the result.
+    // The desirability by the fuzzy module for the distance, on the rounds left when
+    // useRounds (0 rounds rate 0 without the module); stored and returned.
     float Rate(float distToTarget, bool useRounds);
 
     Tank* owner = nullptr;
