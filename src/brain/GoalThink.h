@@ -6,6 +6,7 @@
 // Instant evaluators are rated as soon as an arbitration starts; waiting evaluators start
 // an item search and are rated when the planner's answer arrives as a message. While an
 // arbitration waits the brain runs no subgoal.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     }
 
 private:
+    // Biases b1, b2, b3.
+    GoalThink(Tank& bot, const std::array<float, 3>& biases);
     void Arbitrate();
     void HandleInstantEvaluator();
     void NextArbitration();

@@ -73,6 +73,24 @@ public:
     // Shows the kill/death panel when the space key went down this frame.
     void CheckKillDeathKey();
 
+    // ---- Player control and camera ----------------------------------------------------------
+    // The weapon kind selected by a weapon button or key (ignored while the player is dead).
+    void SwitchUserWeapon(int idx);
+    // The camera follows the next (+1) or previous (-1) living tank.
+    void SwithTargetCamera(int dir);
+
+    // ---- Match results, next match and restart ----------------------------------------------
+    // Called by a tank that has just died, with its killer.
+    void PlayerDead(Tank& bot, Tank* attacker);
+    // Sets both alive counters for a new match.
+    void FindMemberAlive();
+    // Every tank reset in place for the next match of the series; levels carry over.
+    void NextMatch();
+    // The series starts again: scores cleared, every tank back to level 1.
+    void Restart();
+    int BlueTeamScore() const { return blueTeamScore; }
+    int RedTeamScore() const { return matchSF - blueTeamScore; }
+
     // ---- Match set-up steps -----------------------------------------------------------------
     // The starting weapon for one tank: the chosen one, or Blaster or Shotgun at random.
     ItemType GetWpType() const;
@@ -124,8 +142,8 @@ public:
     std::vector<Tank*> blueTeam;  // TwoSides only
     SceneObject* camera = nullptr;
     CameraShake* screenShake = nullptr;  // shaken when the player's tank fires (may be null)
-    int matchSF = 0;        // matches finished in this series
-    int blueTeamScore = 0;  // matches won by the blue side
+    int matchSF = 0;                     // matches finished in this series
+    int blueTeamScore = 0;               // matches won by the blue side
     bool hasShownMatch = false;
     Tank* userEntity = nullptr;
     int cameraBotIdx = 0;
@@ -149,7 +167,6 @@ private:
     void CreateTwoSidesTeams();
     void CreateSurvivalTanks();
     void CreateTriggers();
-    void FindMemberAlive();
     void TrackUserEntity();
     void InitVision();
     void RefreshUserInfo();

@@ -1,0 +1,50 @@
+#include "ui/WeaponInfoButton.h"
+
+#include "core/Config.h"
+#include "platform/SceneObject.h"
+
+namespace tanks {
+
+WeaponInfoButton::WeaponInfoButton(SceneObject& btnTransform, int type)
+    : button(btnTransform), ammoText(*btnTransform.Child(1)) {
+    btnTransform.Child(0)->SetText(TypeName(type));
+    if (type > 0) {
+        ammoText.SetText("0");
+    }
+}
+
+std::string WeaponInfoButton::TypeName(int type) {
+    switch (static_cast<ItemType>(type)) {
+        case ItemType::Blaster:
+            return "Blaster";
+        case ItemType::Shotgun:
+            return "Shotgun";
+        case ItemType::Rocket:
+            return "Rocket";
+        case ItemType::RailGun:
+            return "RailGun";
+        case ItemType::Health:
+            return "Health";
+    }
+    return std::to_string(type);
+}
+
+void WeaponInfoButton::AddListener(std::function<void()> action) {
+    listeners.push_back(std::move(action));
+}
+
+void WeaponInfoButton::Click() const {
+    for (const auto& listener : listeners) {
+        listener();
+    }
+}
+
+void WeaponInfoButton::UpdateAmmo(int ammoLeft) {
+    ammoText.SetText(std::to_string(ammoLeft));
+}
+
+const std::string& WeaponInfoButton::AmmoText() const {
+    return ammoText.Text();
+}
+
+}  // namespace tanks
