@@ -27,6 +27,7 @@ namespace tanks {
 
 class SceneObject;
 class AudioSource;
+class AudioListener;
 class WeaponSystem;
 class PathPlanner;
 class Movement;
@@ -186,7 +187,7 @@ public:
     SceneObject* MainTower() const { return mainTower; }
     AudioSource* MovementSource() const { return movementSource.get(); }
     AudioSource* EffectSource() const { return effectSource.get(); }
-    bool ListenerEnabled() const { return listenerEnabled; }
+    AudioListener& Listener() const { return *listener; }
 
 private:
     void FindSceneParts();
@@ -198,6 +199,8 @@ private:
     void HandleProjectileHit(const Telegram& msg);
     // The tanks this tank might fight, in visiting order: its enemy set, or every other tank.
     std::vector<Tank*> Candidates() const;
+    // The side step: BRadius * 2.5 along the side vector.
+    Vector2 StepOffset() const;
     void UpdatePossessedSenses(float deltaTime);
 
     Status status = Status::Alive;
@@ -212,7 +215,7 @@ private:
     SceneObject* aimView = nullptr;
     std::unique_ptr<BotInfo> botInfo;
     std::unique_ptr<ShakeManager> shake;
-    bool listenerEnabled = false;
+    std::unique_ptr<AudioListener> listener;
     std::unique_ptr<AudioSource> movementSource;
     std::unique_ptr<AudioSource> effectSource;
 

@@ -7,6 +7,7 @@
 // "Hp" bar's authored width.
 #include <string>
 
+#include "platform/Tween.h"
 #include "platform/Vector2.h"
 
 namespace tanks {
@@ -43,6 +44,7 @@ private:
     SceneObject* extraRect = nullptr;
     float maxWidth = 1.0f;
     float y = 0.0f;
+    TweenId extraTween = 0;  // the trailing bar's running animation, 0 for none
 };
 
 }  // namespace tanks
