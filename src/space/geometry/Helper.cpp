@@ -1,0 +1,26 @@
+#include "space/geometry/Helper.h"
+
+#include <cmath>
+
+#include "space/geometry/Geometry.h"
+#include "space/geometry/Wall2D.h"
+
+namespace tanks {
+
+bool Helper::DoWallsIntersectCircle(std::span<const Wall2D> walls, Vector2 p, float r) {
+    const float rSq = r * r;
+    for (const Wall2D& wall : walls) {
+        const Vector2 start = wall.To() + wall.Direction() * r;
+        const Vector2 end = wall.From() - wall.Direction() * r;
+        float distSq = 0.0f;
+        if (Geometry::DistToLineSq(start, end, p, distSq) && distSq < rSq)
+            return true;
+    }
+    return false;
+}
+
+float Helper::GetAngle(Vector2 v) {
+    return std::atan2(v.x, v.y) * -57.29578f;
+}
+
+}  // namespace tanks
