@@ -13,6 +13,7 @@
 
 namespace tanks {
 
+class AudioClip;
 class SceneObject;
 class Tank;
 class EffectObject;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Vector2.h"
+#include "platform/Vector3.h"
 
 namespace tanks {
 
@@ -28,9 +28,9 @@ public:
     // with it.
     void SetParent(SceneObject& parent);
     void UpdateGame(float deltaTime) { currentTime -= deltaTime; }
-    // Activates the object at pos (height z), restarts its time and plays its clip when
+    // Activates the object at pos, restarts its time and plays its clip when
     // sound is on.
-    void Show(Vector2 pos, float z = 0.0f);
+    void Show(Vector3 pos);
     void Hide();
 
     float MaxTime() const { return maxTime; }

@@ -18,14 +18,14 @@ public:
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 
-    // Takes a handed-out object back: its first occurrence leaves the handed-out list and it
-    // joins the end of the idle queue. An object the pool never made is ignored.
+    // Takes a handed-out object back: it leaves the handed-out list and joins the end of
+    // the idle queue. An object that is not handed out (already idle, or not of this pool)
+    // is ignored, so no object is ever queued twice and lent to two users at once.
     void Retrieve(T* entity) {
-        if (!Owns(entity))
-            return;
         auto it = std::find(actives.begin(), actives.end(), entity);
-        if (it != actives.end())
-            actives.erase(it);
+        if (it == actives.end())
+            return;
+        actives.erase(it);
         inactives.push_back(entity);
     }
     // Forgets which objects are handed out or idle (the objects themselves are kept).

@@ -7,7 +7,7 @@
 
 #include "arms/pools/EffectObject.h"
 #include "arms/pools/Pool.h"
-#include "platform/Vector2.h"
+#include "platform/Vector3.h"
 
 namespace tanks {
 
@@ -20,13 +20,13 @@ public:
 
     // The oldest idle effect, or a new one; shown at pos and handed out. Null only when no
     // effect can be made.
-    EffectObject* Get(Vector2 pos, float z = 0.0f) {
+    EffectObject* Get(Vector3 pos) {
         EffectObject* effect = TakeOldestIdle();
         if (!effect)
             effect = Adopt(instantiate ? instantiate() : nullptr);
         if (!effect)
             return nullptr;
-        effect->Show(pos, z);
+        effect->Show(pos);
         return HandOut(effect);
     }
 

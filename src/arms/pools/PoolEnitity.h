@@ -2,6 +2,7 @@
 // A pool of scene components (projectiles and weapons): clearing it destroys the scene
 // object of every component it made, handed out or idle.
 #include <memory>
+#include <vector>
 
 #include "arms/pools/Pool.h"
 #include "platform/SceneObject.h"
@@ -15,10 +16,13 @@ template <class T>
 class PoolEnitity : public Pool<T> {
 public:
     void Clear() override {
+        std::vector<SceneObject*> objects;
         for (auto& made : this->owned)
-            DestroySceneObject(made->Object());
-        this->owned.clear();
+            objects.push_back(&made->Object());
         Pool<T>::Clear();
+        this->owned.clear();  // the components go before the objects they use
+        for (SceneObject* object : objects)
+            DestroySceneObject(*object);
     }
 };
 

@@ -19,7 +19,7 @@
 #include "arms/weapons/RailGun.h"
 #include "arms/weapons/RocketLauncher.h"
 #include "arms/weapons/ShotGun.h"
-#include "platform/Vector2.h"
+#include "platform/Vector3.h"
 
 namespace tanks {
 
@@ -44,9 +44,9 @@ public:
     void Init(int total);
 
     // Effects, shown at pos.
-    EffectObject* GetSmallExplosion(Vector2 pos, float z = 0.0f);
-    EffectObject* GetBigExplosion(Vector2 pos, float z = 0.0f);
-    EffectObject* GetFiredExplosion(Vector2 pos, float z = 0.0f);
+    EffectObject* GetSmallExplosion(Vector3 pos);
+    EffectObject* GetBigExplosion(Vector3 pos);
+    EffectObject* GetFiredExplosion(Vector3 pos);
     // Hides the effect and gives it back to the first pool whose kind equals its kind; an
     // effect of no known kind is only hidden.
     void RetrieveEffect(EffectObject& effect);
