@@ -1,0 +1,54 @@
+#pragma once
+// A small fuzzy inference engine: named linguistic variables and IF-THEN rules.
+//
+// A rating is one Fuzzify per input variable followed by one Defuzzify of the output
+// variable. The degrees live in the sets, so two ratings on one module must not interleave.
+// Build it once: CreateFLV, then the sets of each variable (which return the proxies the
+// rules are made of), then AddRule.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "brain/fuzzy/FuzzyRule.h"
+#include "brain/fuzzy/FuzzyRulePlan.h"
+#include "brain/fuzzy/FuzzyVariable.h"
+
+namespace tanks {
+
+enum class DefuzzifyMethod : int { MaxAv = 0, Centroid = 1 };
+
+class FuzzyModule {
+public:
+    // The number of samples of the centroid (which evaluates NumSamples - 1 points).
+    static constexpr int NumSamples = 15;
+
+    FuzzyModule() = default;
+    FuzzyModule(const FuzzyModule&) = delete;
+    FuzzyModule& operator=(const FuzzyModule&) = delete;
+
+    // A new empty variable stored under varName (replacing one of that name; the replaced
+    // variable is kept alive so its proxies stay valid).
+    FuzzyVariable& CreateFLV(std::string_view varName);
+    void AddRule(const FuzzyTerm& antecedent, const FuzzyTerm& consequence);
+
+    // Fuzzifies val with the variable nameOfFLV. Throws FuzzyValueOutOfRange for a value
+    // outside the variable's range and std::out_of_range for an unknown name.
+    void Fuzzify(std::string_view nameOfFLV, float val);
+    // Fires every rule in order and defuzzifies the variable key by method; an unknown
+    // method gives 0, an unknown name throws std::out_of_range.
+    float Defuzzify(std::string_view key, DefuzzifyMethod method);
+
+    FuzzyVariable& Variable(std::string_view name) const;
+    std::size_t RuleCount() const { return rules_.size(); }
+
+private:
+    // A handful of variables: a list searched by name is the fastest map here.
+    std::vector<std::pair<std::string, std::unique_ptr<FuzzyVariable>>> variables_;
+    std::vector<std::unique_ptr<FuzzyVariable>> replacedVariables_;
+    std::vector<std::unique_ptr<FuzzyRule>> rules_;
+    FuzzyRulePlan plan_;
+};
+
+}  // namespace tanks
