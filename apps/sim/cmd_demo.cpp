@@ -1,25 +1,123 @@
 // tanks-sim demo: a short tour of what the game logic can do so far.
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "Command.h"
+#include "core/Config.h"
+#include "core/GameSetup.h"
+#include "core/LvConfig.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
 #include "platform/SceneObject.h"
 
 namespace tanks::sim {
 namespace {
 
-int RunDemo() {
-    std::cout << "Tanks " << TANKS_VERSION << ": top-down tank battles with goal-driven bots.\n";
+const char* ModeName(GameMode mode) {
+    return mode == GameMode::Survival ? "Survival" : "TwoSides";
+}
+const char* TeamName(Team team) {
+    return team == Team::Blue ? "Blue" : "Red";
+}
+const char* WeaponName(WpType wp) {
+    switch (wp) {
+        case WpType::Blaster:
+            return "Blaster";
+        case WpType::Shotgun:
+            return "Shotgun";
+        default:
+            return "Random";
+    }
+}
+const char* DifficultyName(GameDifficulty d) {
+    switch (d) {
+        case GameDifficulty::Normal:
+            return "Normal";
+        case GameDifficulty::Hard:
+            return "Hard";
+        default:
+            return "Easy";
+    }
+}
+
+nlohmann::json SettingsJson(const GameSetup& s) {
+    return {{"mode", ModeName(s.mode)},
+            {"items", s.hasItems},
+            {"fov", s.hasFOV},
+            {"levels", s.hasExp},
+            {"friendlyFire", s.canHitAlly},
+            {"map", s.mapIdx},
+            {"team", TeamName(s.team)},
+            {"weapon", WeaponName(s.wpType)},
+            {"red", s.redTeamNb},
+            {"blue", s.blueTeamNb},
+            {"survivalTanks", s.totalPlayer},
+            {"difficulty", DifficultyName(s.difficulty)},
+            {"matches", s.totalMatch},
+            {"username", s.username}};
+}
+
+int RunDemo(bool json, bool stored, std::uint32_t seed) {
+    GameSetup setup;
+    Preferences empty;
+    setup.Load(stored ? Preferences::Main() : empty);
+
+    Random::Seed(seed);
+    Config::ResetBotNames();
+    Rng shuffle = Random::NewGenerator();
+    shuffle.Shuffle(std::span<std::string>(Config::BotNames));
+    std::vector<std::string> names(Config::BotNames.begin(), Config::BotNames.begin() + 4);
+
+    nlohmann::json levels = nlohmann::json::array();
+    for (int kills : {0, 1, 3, 10, 435})
+        levels.push_back({{"kills", kills}, {"level", LvConfig::GetLv(kills)}});
+
+    if (json) {
+        nlohmann::json out = {
+            {"version", TANKS_VERSION},
+            {"settings", SettingsJson(setup)},
+            {"settingsFrom", stored ? Preferences::Main().File().string() : "defaults"},
+            {"scene", setup.SceneIndex()},
+            {"levels", levels},
+            {"seed", seed},
+            {"firstNames", names}};
+        std::cout << out.dump(2) << "\n";
+        return 0;
+    }
+    std::cout << "Tanks " << TANKS_VERSION << ": top-down tank battles with goal-driven bots.\n\n";
+    std::cout << "Match settings ("
+              << (stored ? "stored in " + Preferences::Main().File().string()
+                         : "first-run defaults")
+              << "):\n";
+    nlohmann::json settings = SettingsJson(setup);
+    for (const auto& [key, value] : settings.items()) {
+        std::cout << "  " << key << ": " << value.dump() << "\n";
+    }
+    std::cout << "  played in battle scene " << setup.SceneIndex() << "\n\nLevels from kills:";
+    for (const auto& entry : levels) {
+        std::cout << "  " << entry["kills"] << " -> " << entry["level"];
+    }
+    std::cout << "\n\nFirst bot names with seed " << seed << ":";
+    for (const auto& n : names)
+        std::cout << " " << n;
     SceneObject root("Battle");
     SceneObject* tank = root.AddChild(std::make_unique<SceneObject>("Tank", RenderTag::Hull));
     tank->SetLocalPosition({3.0f, 4.0f});
-    std::cout << "A scene with one tank at (" << tank->WorldPosition().x << ", "
+    std::cout << "\nA scene with one tank at (" << tank->WorldPosition().x << ", "
               << tank->WorldPosition().y << ").\n";
     std::cout << "Run 'tanks-sim --help' for the commands.\n";
     return 0;
 }
 
-SimCommand demo{"demo", "Print a short demo of what exists", [](CLI::App&) {
-                    return [] { return RunDemo(); };
+SimCommand demo{"demo", "Print a short demo of what exists", [](CLI::App& cmd) {
+                    auto json = std::make_shared<bool>(false);
+                    auto stored = std::make_shared<bool>(false);
+                    auto seed = std::make_shared<std::uint32_t>(1);
+                    cmd.add_flag("--json", *json, "Print JSON");
+                    cmd.add_flag("--stored", *stored,
+                                 "Show the stored settings instead of the first-run defaults");
+                    cmd.add_option("--seed", *seed, "Seed of the random source (0 to 4294967295)");
+                    return [json, stored, seed] { return RunDemo(*json, *stored, *seed); };
                 }};
 
 }  // namespace

@@ -171,17 +171,15 @@ std::optional<PreferenceEntries> PreferencesFormat::Read(std::string_view text,
     int lineNo = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
-        if (end == std::string_view::npos)
-            return fail(lineNo + 1, "the last line is cut short");
+        bool cutShort = end == std::string_view::npos;
         std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
+        text.remove_prefix(cutShort ? text.size() : end + 1);
         ++lineNo;
-        if (lineNo == 1) {
-            if (line != kHeader)
-                return fail(1, "not a preferences file (bad first line)");
-            continue;
-        }
-        if (!ReadLine(line, entries))
+        if (lineNo == 1 && line != kHeader)
+            return fail(1, "not a preferences file (bad first line)");
+        if (cutShort)
+            return fail(lineNo, "the last line is cut short");
+        if (lineNo > 1 && !ReadLine(line, entries))
             return fail(lineNo, "malformed entry");
     }
     if (lineNo == 0)
