@@ -15,8 +15,8 @@ class PoolEffect : public Pool<EffectObject> {
 public:
     using Instantiate = std::function<std::unique_ptr<EffectObject>()>;
 
-    PoolEffect(Instantiate instantiate, std::string type)
-        : instantiate(std::move(instantiate)), type(std::move(type)) {}
+    PoolEffect(Instantiate make, std::string kind)
+        : instantiate(std::move(make)), type(std::move(kind)) {}
 
     // The oldest idle effect, or a new one; shown at pos and handed out. Null only when no
     // effect can be made.

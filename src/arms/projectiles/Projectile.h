@@ -51,6 +51,8 @@ public:
     Vector2 ImpactPoint() const { return impactPoint; }
     float TimeOfCreation() const { return timeOfCreation; }
     float MoveLeft() const { return moveLeft; }
+    // The projectile's scene object.
+    SceneObject& Object() const { return Transform(); }
 
 protected:
     // Sets up the moving entity (radius fScale, drawn 2 * fScale wide) and the flight.

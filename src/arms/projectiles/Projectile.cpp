@@ -1,0 +1,115 @@
+#include "arms/projectiles/Projectile.h"
+
+#include <limits>
+
+#include "agent/Dispatcher.h"
+#include "agent/MessageType.h"
+#include "agent/Tank.h"
+#include "core/World.h"
+#include "platform/Clock.h"
+#include "platform/SceneObject.h"
+#include "space/geometry/Geometry.h"
+#include "space/geometry/Wall2D.h"
+
+namespace tanks {
+
+Projectile::Projectile(SceneObject& sceneObject) : MovingEntity(sceneObject) {}
+
+Projectile::~Projectile() = default;
+
+void Projectile::Init(Tank&, Vector2, float) {}
+
+void Projectile::Init(Vector2 vTarget, Vector2 vOrigin, Vector2 vHeading, Tank& shooterTank,
+                      float dmg, float fScale, float fSpeed, float fMass, float maxMovementDist) {
+    MovingEntity::Init(vOrigin, fScale, Vector2::Zero(), fSpeed, vHeading, fMass,
+                       Vector2(2.0f * fScale, 2.0f * fScale), 0.0f, nullptr);
+    origin = vOrigin;
+    target = vTarget;
+    isDead = false;
+    hasImpacted = false;
+    shooter = &shooterTank;
+    damage = shooterTank.Attack() + dmg;
+    timeOfCreation = Clock::Main().Time();
+    moveLeft = maxMovementDist;
+}
+
+void Projectile::InitFromShooter(Tank& shooterTank, Vector2 vTarget, float maxDist, float dmg,
+                                 float radius, float projectileSpeed, float projectileMass) {
+    const Vector2 toTarget = (vTarget - shooterTank.Pos()).Normalized();
+    Init(vTarget, GetOrigin(shooterTank), toTarget, shooterTank, dmg, radius, projectileSpeed,
+         projectileMass, maxDist);
+}
+
+Vector2 Projectile::GetOrigin(const Tank& shooter) {
+    return shooter.ShotPos();
+}
+
+bool Projectile::IsVisibleToPlay(float delta) {
+    moveLeft -= delta;
+    return moveLeft > 0.0f;
+}
+
+std::vector<Tank*> Projectile::GetListOfIntersectingBots(Vector2 from, Vector2 to) const {
+    std::vector<Tank*> crossed;
+    World* world = World::Instance();
+    if (!world)
+        return crossed;
+    for (Tank* tank : world->Entities()) {
+        if (!tank || !tank->IsActivated() || (shooter && tank->ID() == shooter->ID()))
+            continue;
+        float dist = 0.0f;
+        if (Geometry::DistToLine(from, to, tank->Pos(), dist) && dist < tank->BRadius())
+            crossed.push_back(tank);
+    }
+    return crossed;
+}
+
+Tank* Projectile::GetClosestIntersectingBot(Vector2 from, Vector2 to) const {
+    Tank* closest = nullptr;
+    float closestDistSq = std::numeric_limits<float>::max();
+    for (Tank* tank : GetListOfIntersectingBots(from, to)) {
+        const float distSq = Vector2::DistanceSq(tank->Pos(), origin);
+        if (distSq < closestDistSq) {
+            closestDistSq = distSq;
+            closest = tank;
+        }
+    }
+    return closest;
+}
+
+void Projectile::SendDamageMessage(const Tank& hit) {
+    Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, shooter ? shooter->ID() : -1,
+                            hit.ID(), MessageType::ProjectileHit, this);
+}
+
+bool Projectile::CrossesWall(Vector2 from, Vector2 to, Vector2& crossing) {
+    World* world = World::Instance();
+    if (!world || !world->Walls())
+        return false;
+    float dist = 0.0f;
+    return Geometry::FindClosestPointOfIntersectionWithWalls(from, to, dist, crossing,
+                                                             *world->Walls());
+}
+
+void Projectile::UpdateGame(float deltaTime) {
+    if (hasImpacted)
+        return;
+    SetVelocity(Heading() * MaxSpeed());
+    const Vector2 step = Velocity() * deltaTime;
+    const Vector2 from = Pos();
+    SetPos(from + step);
+    if (Tank* hit = GetClosestIntersectingBot(from, Pos())) {
+        isDead = hasImpacted = true;
+        SendDamageMessage(*hit);
+        return;
+    }
+    if (CrossesWall(from, Pos(), impactPoint)) {
+        isDead = hasImpacted = true;
+        SetPos(impactPoint);
+    }
+    moveLeft -= step.Length();
+    if (moveLeft <= 0.0f)
+        isDead = true;
+}
+
+}  // namespace tanks
