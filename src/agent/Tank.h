@@ -21,6 +21,7 @@
 
 #include "agent/MovingEntity.h"
 #include "core/Config.h"
+#include "platform/Tween.h"
 #include "platform/Vector2.h"
 
 namespace tanks {
@@ -58,7 +59,7 @@ public:
 
     // ---- Life cycle ----------------------------------------------------------------------
     // Once per tank: stats, aim noise, sound, and the thinking components.
-    void Init(Vector2 pos, bool isPossessed, ItemType wpType, tanks::Team side,
+    void Init(Vector2 pos, bool isPossessed, ItemType wpType, tanks::Team pSide,
               GameDifficulty difficulty, const TankSet* enemyBots);
     // Between matches: back in place, alive, full health; kills, level and stats are kept.
     void Reset(Vector2 pos);
@@ -196,6 +197,8 @@ private:
     void ApplyLevelGains();
     void ShowStatGain(float value, const char* stat) const;
     void StartHitFlash();
+    // The turret recoil of a shot.
+    void Recoil();
     void HandleProjectileHit(const Telegram& msg);
     // The tanks this tank might fight, in visiting order: its enemy set, or every other tank.
     std::vector<Tank*> Candidates() const;
@@ -256,6 +259,8 @@ private:
 
     bool isPrevMoving = false;
     std::vector<SceneObject*> renderers;
+    // The running hit flash of each renderer (0: none).
+    std::vector<TweenId> flashTweens;
     SceneObject* mainTower = nullptr;
 };
 

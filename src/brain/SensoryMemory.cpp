@@ -1,0 +1,171 @@
+#include "brain/SensoryMemory.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "agent/Tank.h"
+#include "core/World.h"
+#include "platform/Clock.h"
+#include "space/geometry/Geometry.h"
+#include "space/map/WallTests.h"
+
+namespace tanks {
+
+namespace {
+
+World& TheWorld() {
+    return *World::Instance();
+}
+
+bool WallBetween(const World& world, Vector2 a, Vector2 b) {
+    const std::vector<Wall2D>* walls = world.Walls();
+    return walls != nullptr && WallTests::CheckWall(*walls, a, b);
+}
+
+// The match clock.
+float Now() {
+    return Clock::Main().Time();
+}
+
+}  // namespace
+
+SensoryMemory::SensoryMemory(Tank& pOnwer, float memoryTime)
+    : owner(pOnwer), memorySpan(memoryTime) {}
+
+// ---- Queries -------------------------------------------------------------------------------
+
+const MemoryRecord* SensoryMemory::FindRecord(const Tank* opponent) const {
+    for (const auto& [bot, record] : memoryMap) {
+        if (bot == opponent) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+MemoryRecord* SensoryMemory::Find(const Tank* opponent) {
+    return const_cast<MemoryRecord*>(std::as_const(*this).FindRecord(opponent));
+}
+
+bool SensoryMemory::WithinSpan(const MemoryRecord& record, float now) const {
+    return now - record.timeLastSensed <= memorySpan;
+}
+
+std::vector<Tank*> SensoryMemory::GetListOfRecentlySensedOpponents() const {
+    const float now = Now();
+    std::vector<Tank*> opponents;
+    for (const auto& [bot, record] : memoryMap) {
+        if (WithinSpan(record, now) && bot->IsAlive()) {
+            opponents.push_back(bot);
+        }
+    }
+    return opponents;
+}
+
+bool SensoryMemory::IsOpponentShootable(const Tank* opponent) const {
+    const MemoryRecord* record = FindRecord(opponent);
+    return record != nullptr && record->isShootable;
+}
+
+bool SensoryMemory::IsOpponentWithinFOV(const Tank* opponent) const {
+    const MemoryRecord* record = FindRecord(opponent);
+    return record != nullptr && record->isWithinFOV;
+}
+
+bool SensoryMemory::CanOpponentBeSensed(const Tank* opponent) const {
+    const MemoryRecord* record = FindRecord(opponent);
+    return record != nullptr && WithinSpan(*record, Now());
+}
+
+Vector2 SensoryMemory::GetLastRecordedPositionOfOpponent(const Tank* opponent) const {
+    const MemoryRecord* record = FindRecord(opponent);
+    return record != nullptr ? record->lastSensedPosition : MemoryRecord{}.lastSensedPosition;
+}
+
+float SensoryMemory::GetTimeOpponentHasBeenVisible(const Tank* opponent) const {
+    const MemoryRecord* record = FindRecord(opponent);
+    return record != nullptr ? Now() - record->timeBecameVisible : 0.0f;
+}
+
+float SensoryMemory::GetTimeOpponentHasBeenOutOfView(const Tank* opponent) const {
+    const MemoryRecord* record = FindRecord(opponent);
+    return record != nullptr ? Now() - record->timeLastVisible : std::numeric_limits<float>::max();
+}
+
+// ---- Sensing -------------------------------------------------------------------------------
+
+MemoryRecord& SensoryMemory::MakeNewRecordIfNotPresented(Tank* pBot) {
+    if (MemoryRecord* record = Find(pBot)) {
+        return *record;
+    }
+    memoryMap.emplace_back(pBot, MemoryRecord{});
+    return memoryMap.back().second;
+}
+
+bool SensoryMemory::CanSkip(const Tank* bot) const {
+    return bot == &owner || bot->IsDead() || !owner.IsOpponent(bot);
+}
+
+void SensoryMemory::UpdateVision() {
+    World& world = TheWorld();
+    const float fovDistSq = owner.FOVDist() * owner.FOVDist();
+    for (Tank* bot : world.Entities()) {
+        if (CanSkip(bot)) {
+            continue;
+        }
+        // The record is looked up again after hearing, which may not add records.
+        MakeNewRecordIfNotPresented(bot);
+        const float distSq = Vector2::DistanceSq(owner.Pos(), bot->Pos());
+        if (WallBetween(world, owner.Pos(), bot->Pos())) {
+            MemoryRecord& record = *Find(bot);
+            record.isWithinFOV = false;
+            record.isShootable = false;
+            // Without the field-of-view option a bot also senses opponents behind walls
+            // closer than twice its view distance.
+            if (!world.HasFOV() && distSq < 4.0f * fovDistSq) {
+                UpdateWithSoundSource(bot);
+            }
+            continue;
+        }
+        MemoryRecord& record = *Find(bot);
+        record.isShootable = distSq < ShotRangeSq;
+        const bool inView =
+            distSq < fovDistSq && Geometry::IsSecondInFOVOfFirst(owner.Pos(), owner.Heading(),
+                                                                 bot->Pos(), owner.FOVAngle());
+        if (inView) {
+            const float now = Now();
+            record.timeLastSensed = now;
+            record.timeLastVisible = now;
+            record.lastSensedPosition = bot->Pos();
+            if (!record.isWithinFOV) {
+                record.isWithinFOV = true;
+                record.timeBecameVisible = record.timeLastSensed;
+            }
+        } else {
+            record.isWithinFOV = false;
+        }
+    }
+}
+
+void SensoryMemory::UpdateWithSoundSource(Tank* noiseMaker) {
+    // A dead noise maker is heard too.
+    if (noiseMaker == nullptr || !owner.IsOpponent(noiseMaker)) {
+        return;
+    }
+    World& world = TheWorld();
+    MemoryRecord& record = MakeNewRecordIfNotPresented(noiseMaker);
+    if (WallBetween(world, owner.Pos(), noiseMaker->Pos())) {
+        record.isShootable = false;
+        if (world.HasFOV()) {
+            // Behind a wall only the time is refreshed: it stays remembered where it was.
+            record.timeLastSensed = Now();
+            return;
+        }
+    } else {
+        record.isShootable = Vector2::DistanceSq(owner.Pos(), noiseMaker->Pos()) < ShotRangeSq;
+    }
+    record.lastSensedPosition = noiseMaker->Pos();
+    record.timeLastSensed = Now();
+}
+
+}  // namespace tanks
