@@ -128,6 +128,13 @@ public:
     const std::vector<Tank*>& Entities() const { return entities; }
     // The map's wall segments; null until the arena is built at creation.
     const std::vector<Wall2D>* Walls() const { return walls; }
+    // Wall tests over Walls(), all false while there are none (WorldWalls.cpp).
+    // True when segment AB crosses a wall: line of sight and hearing.
+    bool CheckWall(Vector2 A, Vector2 B) const;
+    // True when a circle of radius boundingRadius moved from A to B would touch a wall.
+    bool IsPathObstructed(Vector2 A, Vector2 B, float boundingRadius) const;
+    // True when AB crosses the band of half-width boundingRadius around any wall.
+    bool CheckWall(Vector2 A, Vector2 B, float boundingRadius) const;
     TriggerSystem* GetTriggerSystem() const { return triggerSystem; }
     GameSetup& Setup() const { return setup; }
     Tank* UserEntity() const { return userEntity; }

@@ -1,0 +1,184 @@
+#include "space/map/SaveLoad.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "core/Config.h"
+#include "platform/AtomicFile.h"
+#include "platform/Resources.h"
+#include "space/map/MapError.h"
+#include "space/map/XmlKey.h"
+#include "space/map/XmlRead.h"
+
+namespace tanks {
+namespace {
+
+std::string ResourceName(int map) {
+    return "Map/" + std::to_string(map);
+}
+
+void ReadNodes(const XmlRead& read, const pugi::xml_document& doc, MapInfo& info) {
+    pugi::xml_node section = read.Section(doc, XmlKey::Nodes);
+    read.RequireElements(section);
+    NodeArray nodes;
+    int k = 0;
+    for (const pugi::xml_node& child : section.children()) {
+        bool walkable = read.Bool(child, XmlKey::NodeWalkable);
+        float px = read.Float(child, XmlKey::NodeWorldPosX);
+        float py = read.Float(child, XmlKey::NodeWorldPosY);
+        int x = read.Int(child, XmlKey::NodeGridX);
+        int y = read.Int(child, XmlKey::NodeGridY);
+        int c = read.Int(child, XmlKey::NodeCost);
+        int t = read.Int(child, XmlKey::Type);
+        nodes.push_back(std::make_unique<Node>(k, walkable, Vector3(px, py, 0.0f), x, y, c,
+                                               static_cast<NodeType>(t)));
+        ++k;
+    }
+    info.nodes = std::move(nodes);
+}
+
+int ReadSpawns(const XmlRead& read, const pugi::xml_document& doc, const char* name,
+               std::vector<Vector2>& spawns) {
+    pugi::xml_node section = read.Section(doc, name);
+    read.RequireElements(section);
+    int i = 0;
+    for (const pugi::xml_node& child : section.children()) {
+        if (i >= Config::MaxPlayerPerTeam) {
+            read.Fail(child, std::string("<") + name + "> lists more than " +
+                                 std::to_string(Config::MaxPlayerPerTeam) + " spawn points");
+        }
+        spawns[static_cast<std::size_t>(i)] =
+            Vector2(read.Float(child, XmlKey::PosX), read.Float(child, XmlKey::PosY));
+        ++i;
+    }
+    return i;
+}
+
+void ReadItems(const XmlRead& read, const pugi::xml_document& doc, MapInfo& info) {
+    pugi::xml_node health = read.Section(doc, XmlKey::Health);
+    read.RequireElements(health);
+    for (const pugi::xml_node& child : health.children()) {
+        info.healthSpawn.emplace_back(read.Float(child, XmlKey::PosX),
+                                      read.Float(child, XmlKey::PosY));
+    }
+    pugi::xml_node weapons = read.Section(doc, XmlKey::Weapon);
+    read.RequireElements(weapons);
+    for (const pugi::xml_node& child : weapons.children()) {
+        float x = read.Float(child, XmlKey::PosX);
+        float y = read.Float(child, XmlKey::PosY);
+        float t = read.Float(child, XmlKey::Type);
+        auto kind = static_cast<int>(std::trunc(t));
+        if (kind < static_cast<int>(ItemType::Shotgun) ||
+            kind > static_cast<int>(ItemType::RailGun)) {
+            read.Fail(child, "a weapon item of kind " + std::to_string(kind) +
+                                 "; the kinds are 2 (shotgun), 3 (rocket) and 4 (rail gun)");
+        }
+        info.weaponSpawn.emplace_back(x, y, t);
+    }
+}
+
+std::string FormatFloat(float v) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+void WriteNodes(pugi::xml_node section, const NodeArray& nodes) {
+    for (const auto& node : nodes) {
+        if (!node) {
+            continue;
+        }
+        pugi::xml_node e = section.append_child(XmlKey::Node);
+        e.append_attribute(XmlKey::NodeWalkable) = node->walkable ? "True" : "False";
+        e.append_attribute(XmlKey::NodeWorldPosX) = FormatFloat(node->worldPosition.x).c_str();
+        e.append_attribute(XmlKey::NodeWorldPosY) = FormatFloat(node->worldPosition.y).c_str();
+        e.append_attribute(XmlKey::NodeGridX) = node->gridX;
+        e.append_attribute(XmlKey::NodeGridY) = node->gridY;
+        e.append_attribute(XmlKey::NodeCost) = node->cost;
+        e.append_attribute(XmlKey::Type) = static_cast<int>(node->type);
+    }
+}
+
+}  // namespace
+
+MapInfo SaveLoad::LoadMap(int map) {
+    MapInfo info;
+    info.resource = ResourceName(map);
+    std::optional<std::filesystem::path> file = Resources::Find(info.resource);
+    if (!file) {
+        return info;  // no such map: the arena builds a fresh grid from its scene
+    }
+    std::optional<std::string> text = Resources::ReadFile(*file);
+    if (!text) {
+        throw MapError(file->string() + ": the map file cannot be read");
+    }
+    MapInfo loaded = ParseMap(*text, file->string());
+    loaded.resource = info.resource;
+    return loaded;
+}
+
+MapInfo SaveLoad::ParseMap(std::string_view text, const std::string& origin) {
+    XmlRead read(origin, text);
+    pugi::xml_document doc;
+    read.Parse(doc);
+    MapInfo info;
+    info.file = origin;
+    ReadNodes(read, doc, info);
+    info.blueSpawnCount = ReadSpawns(read, doc, XmlKey::BlueSpawn, info.blueSpawnPos);
+    info.redSpawnCount = ReadSpawns(read, doc, XmlKey::RedSpawn, info.redSpawnPos);
+    ReadItems(read, doc, info);
+    return info;
+}
+
+std::filesystem::path SaveLoad::MapFile(int mapIdx) {
+    return Resources::DataDir() / "Map" / (std::to_string(mapIdx) + ".xml");
+}
+
+bool SaveLoad::SaveGrid(int mapIdx, const NodeArray& nodes, std::string* error) {
+    return SaveGridTo(MapFile(mapIdx), nodes, error);
+}
+
+bool SaveLoad::SaveGridTo(const std::filesystem::path& file, const NodeArray& nodes,
+                          std::string* error) {
+    pugi::xml_document doc;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        // Keep the spawn and item sections (and anything else) of the existing map.
+        std::optional<std::string> text = Resources::ReadFile(file);
+        pugi::xml_parse_result parsed =
+            text ? doc.load_buffer(
+                       text->data(), text->size(),
+                       pugi::parse_default | pugi::parse_comments | pugi::parse_declaration)
+                 : pugi::xml_parse_result();
+        if (!text || !parsed) {
+            if (error) {
+                *error = file.string() + ": the existing map file " +
+                         (text ? std::string("is not well-formed XML (") + parsed.description() +
+                                     "); it was left as it was"
+                               : std::string("cannot be read"));
+            }
+            return false;
+        }
+    }
+    pugi::xml_node root = doc.document_element();
+    if (!root) {
+        root = doc.append_child(XmlKey::Map);
+    }
+    pugi::xml_node section = doc.find_node([](const pugi::xml_node& n) {
+        return n.type() == pugi::node_element && std::string_view(n.name()) == XmlKey::Nodes;
+    });
+    if (section) {
+        while (section.first_child()) {
+            section.remove_child(section.first_child());
+        }
+    } else {
+        section = root.prepend_child(XmlKey::Nodes);
+    }
+    WriteNodes(section, nodes);
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return WriteFileAtomically(file, out.str(), error);
+}
+
+}  // namespace tanks
