@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/Telegram.h"
 #include "brain/goals/GoalComposite.h"
 
 namespace tanks {
@@ -31,12 +32,17 @@ public:
         return status;
     }
     void Terminate() override { log.push_back(name + ".Terminate"); }
+    bool HandleMessage(const Telegram&) override {
+        log.push_back(name + ".HandleMessage");
+        return consumes;
+    }
 
     void SetStatus(GoalStatus value) { status = value; }
 
     std::string name;
     std::vector<std::string>& log;
     GoalStatus next;
+    bool consumes = false;
 };
 
 class TestComposite : public GoalComposite {
@@ -145,6 +151,17 @@ TEST_F(GoalCompositeTest, IsNotPresentLooksAtTheFrontMostSubgoalOnly) {
     EXPECT_FALSE(composite.IsNotPresent(GoalType::Explore));
     Push("wander", GoalStatus::Active, GoalType::Wander);
     EXPECT_TRUE(composite.IsNotPresent(GoalType::Explore));
+}
+
+TEST_F(GoalCompositeTest, MessageGoesToTheFrontMostSubgoalOnly) {
+    EXPECT_FALSE(composite.HandleMessage(Telegram{}));
+    ScriptedGoal& below = Push("B");
+    ScriptedGoal& front = Push("A");
+    below.consumes = true;
+    EXPECT_FALSE(composite.HandleMessage(Telegram{}));
+    front.consumes = true;
+    EXPECT_TRUE(composite.HandleMessage(Telegram{}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A.HandleMessage", "A.HandleMessage"}));
 }
 
 TEST(GoalTest, AtomicGoalRefusesSubgoals) {

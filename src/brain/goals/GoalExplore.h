@@ -4,8 +4,8 @@
 // locomotion carries on until the next goal commands it.
 //
 // When the map has no walkable node in the window around the bot (it stands off the grid,
-// or the window is all walls) the goal takes a random walkable node anywhere on the map;
-// with no walkable node at all it fails at activation, and the brain decides again.
+// or the window is all walls) the goal takes a random walkable node anywhere on the map
+// instead (a map always has one), so the bot still gets somewhere.
 #include "brain/goals/GoalComposite.h"
 #include "platform/Vector2.h"
 
@@ -24,7 +24,7 @@ public:
     bool IsDestinationSet() const { return isDestinationSet; }
 
 private:
-    bool ChooseDestination();
+    void ChooseDestination();
 
     Vector2 currentDestination;
     bool isDestinationSet = false;

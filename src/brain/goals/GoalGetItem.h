@@ -7,7 +7,7 @@
 
 namespace tanks {
 
-class Trigger;
+class BaseGameEntity;
 
 class GoalGetItem : public GoalComposite {
 public:
@@ -21,13 +21,13 @@ public:
 
     ItemType GetItemType() const { return itemType; }
     // The item's trigger found by the search, or null before the path is known (not owned).
-    Trigger* GiverTrigger() const { return giverTrigger; }
+    BaseGameEntity* GiverTrigger() const { return giverTrigger; }
 
 private:
     bool HasItemBeenStolen() const;
 
     ItemType itemType;
-    Trigger* giverTrigger = nullptr;
+    BaseGameEntity* giverTrigger = nullptr;
 };
 
 }  // namespace tanks

@@ -1,0 +1,131 @@
+#include "brain/GoalThink.h"
+
+#include <array>
+#include <limits>
+
+#include "agent/Telegram.h"
+#include "brain/goals/GoalAttackTarget.h"
+#include "brain/goals/GoalExplore.h"
+#include "brain/goals/GoalGetItem.h"
+#include "platform/Random.h"
+
+namespace tanks {
+
+namespace {
+// The three character biases b1, b2, b3, drawn in that order.
+std::array<float, 3> DrawBiases() {
+    std::array<float, 3> biases{};
+    for (float& bias : biases) {
+        bias = Random::Range(0.5f, 1.5f);
+    }
+    return biases;
+}
+}  // namespace
+
+GoalThink::GoalThink(Tank& bot) : GoalThink(bot, DrawBiases()) {}
+
+GoalThink::GoalThink(Tank& bot, float b1, float b2, float b3)
+    : GoalThink(bot, std::array<float, 3>{b1, b2, b3}) {}
+
+GoalThink::GoalThink(Tank& bot, const std::array<float, 3>& biases)
+    : GoalComposite(&bot, GoalType::Think) {
+    iEvaluators.push_back(std::make_unique<ExploreGoalEvaluator>(biases[1]));
+    iEvaluators.push_back(std::make_unique<AttackTargetGoalEvaluator>(2.0f * biases[2]));
+    wEvaluators.push_back(std::make_unique<GetHealthGoalEvaluator>(3.0f * biases[0]));
+}
+
+GoalThink::~GoalThink() = default;
+
+void GoalThink::Activate() {
+    status = GoalStatus::Active;
+    Arbitrate();
+}
+
+void GoalThink::Arbitrate() {
+    isArbitrating = true;
+    mostDesirable = nullptr;
+    bestValue = std::numeric_limits<float>::lowest();
+    currentEvaluatorIdx = -1;
+    HandleInstantEvaluator();
+    NextArbitration();
+}
+
+void GoalThink::HandleInstantEvaluator() {
+    for (const auto& evaluator : iEvaluators) {
+        const float desirability = evaluator->CalculateDesirability(Owner());
+        if (desirability >= bestValue) {  // a later evaluator wins a tie
+            bestValue = desirability;
+            mostDesirable = evaluator.get();
+        }
+    }
+}
+
+void GoalThink::NextArbitration() {
+    currentEvaluatorIdx += 1;
+    wEvaluators[static_cast<std::size_t>(currentEvaluatorIdx)]->InitCalculating(Owner());
+}
+
+void GoalThink::HandleWaitingEvaluator() {
+    GoalEvaluator& evaluator = *wEvaluators[static_cast<std::size_t>(currentEvaluatorIdx)];
+    const float desirability = evaluator.CalculateDesirability(Owner());
+    if (desirability > bestValue) {  // an instant evaluator wins a tie
+        bestValue = desirability;
+        mostDesirable = &evaluator;
+    }
+    if (currentEvaluatorIdx + 1 < static_cast<int>(wEvaluators.size())) {
+        NextArbitration();
+        return;
+    }
+    isArbitrating = false;
+    mostDesirable->SetGoal(Owner());
+}
+
+GoalStatus GoalThink::Process() {
+    ActivateIfInactive();
+    if (!isArbitrating) {
+        const GoalStatus result = ProcessSubgoals();
+        if (result == GoalStatus::Completed || result == GoalStatus::Failed) {
+            status = GoalStatus::Inactive;
+        }
+    }
+    return status;
+}
+
+bool GoalThink::HandleMessage(const Telegram& msg) {
+    if (!isArbitrating) {
+        return ForwardMessageToFrontMostSubgoal(msg);
+    }
+    if (msg.type == MessageType::PathReady || msg.type == MessageType::NoPathAvailable) {
+        HandleWaitingEvaluator();
+        return true;
+    }
+    return false;
+}
+
+void GoalThink::AddGoalExplore() {
+    if (IsNotPresent(GoalType::Explore)) {
+        RemoveAllSubgoals();
+        AddSubgoal(std::make_unique<GoalExplore>(Owner()));
+    }
+}
+
+void GoalThink::AddGoalAttackTarget() {
+    if (IsNotPresent(GoalType::AttackTarget)) {
+        RemoveAllSubgoals();
+        AddSubgoal(std::make_unique<GoalAttackTarget>(Owner()));
+    }
+}
+
+void GoalThink::AddGoalGetItem(ItemType itemType) {
+    if (!IsPresentGetItem(itemType)) {
+        RemoveAllSubgoals();
+        AddSubgoal(std::make_unique<GoalGetItem>(Owner(), itemType));
+    }
+}
+
+void GoalThink::Reset() {
+    RemoveAllSubgoals();
+    isArbitrating = false;
+}
+
+}  // namespace tanks

@@ -1,0 +1,63 @@
+#include "brain/goals/GoalExplore.h"
+
+#include <memory>
+
+#include "agent/Tank.h"
+#include "agent/Telegram.h"
+#include "brain/goals/GoalFollowPath.h"
+#include "brain/goals/GoalWander.h"
+#include "space/map/ArenaMap.h"
+#include "space/map/Node.h"
+#include "space/nav/PathPlanner.h"
+
+namespace tanks {
+
+void GoalExplore::Activate() {
+    status = GoalStatus::Active;
+    RemoveAllSubgoals();
+    if (!isDestinationSet) {
+        ChooseDestination();
+    }
+    AddSubgoal(std::make_unique<GoalWander>(Owner()));
+    Owner().GetPathPlanner().RequestPathTo(currentDestination);
+}
+
+void GoalExplore::ChooseDestination() {
+    ArenaMap& map = *ArenaMap::Instance();
+    Node* node = map.GetRandomMovableNode(Owner().Pos());
+    if (node == nullptr) {
+        // Off the grid, or walls all around: any walkable node of the map will do.
+        node = map.GetRandomMovableNode();
+    }
+    currentDestination = node->worldPosition.XY();
+    isDestinationSet = true;
+}
+
+GoalStatus GoalExplore::Process() {
+    ActivateIfInactive();
+    status = ProcessSubgoals();
+    return status;
+}
+
+// Leaves the subgoals running: the locomotion goes on until the next goal commands it.
+void GoalExplore::Terminate() {}
+
+bool GoalExplore::HandleMessage(const Telegram& msg) {
+    if (ForwardMessageToFrontMostSubgoal(msg)) {
+        return true;
+    }
+    switch (msg.type) {
+        case MessageType::NoPathAvailable:
+            status = GoalStatus::Failed;  // the wander goal stays on the stack
+            return true;
+        case MessageType::PathReady:
+            RemoveAllSubgoals();
+            AddSubgoal(std::make_unique<GoalFollowPath>(Owner(), Owner().GetPathPlanner().GetPath(),
+                                                        true));
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace tanks

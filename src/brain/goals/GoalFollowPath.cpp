@@ -1,0 +1,34 @@
+#include "brain/goals/GoalFollowPath.h"
+
+#include <utility>
+
+#include "agent/Tank.h"
+#include "space/locomotion/Movement.h"
+
+namespace tanks {
+
+GoalFollowPath::GoalFollowPath(Tank& bot, std::vector<Vector2> path, bool changeHeading)
+    : Goal(&bot, GoalType::FollowPath),
+      movePath(std::move(path)),
+      isChangingHeading(changeHeading) {}
+
+void GoalFollowPath::Activate() {
+    // The locomotion copies the points, so it may go on after this goal is discarded.
+    status = Owner().GetMovement().GoPath(movePath, isChangingHeading) ? GoalStatus::Active
+                                                                       : GoalStatus::Failed;
+}
+
+GoalStatus GoalFollowPath::Process() {
+    ActivateIfInactive();
+    if (!movePath.empty() && Owner().IsAtPosition(movePath.back())) {
+        status = GoalStatus::Completed;
+    }
+    return status;
+}
+
+void GoalFollowPath::Terminate() {
+    Owner().GetMovement().Stop();
+    status = GoalStatus::Completed;
+}
+
+}  // namespace tanks

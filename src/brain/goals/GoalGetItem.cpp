@@ -1,0 +1,59 @@
+#include "brain/goals/GoalGetItem.h"
+
+#include <memory>
+
+#include "agent/BaseGameEntity.h"
+#include "agent/Tank.h"
+#include "agent/Telegram.h"
+#include "brain/goals/GoalFollowPath.h"
+#include "brain/goals/GoalWander.h"
+#include "space/nav/PathPlanner.h"
+
+namespace tanks {
+
+void GoalGetItem::Activate() {
+    status = GoalStatus::Active;
+    giverTrigger = nullptr;
+    AddSubgoal(std::make_unique<GoalWander>(Owner()));
+    Owner().GetPathPlanner().RequestPathTo(itemType);
+}
+
+GoalStatus GoalGetItem::Process() {
+    ActivateIfInactive();
+    if (HasItemBeenStolen()) {
+        Terminate();
+        return status;
+    }
+    status = ProcessSubgoals();
+    return status;
+}
+
+bool GoalGetItem::HasItemBeenStolen() const {
+    return giverTrigger != nullptr && !giverTrigger->IsActivated();
+}
+
+bool GoalGetItem::HandleMessage(const Telegram& msg) {
+    if (ForwardMessageToFrontMostSubgoal(msg)) {
+        return true;
+    }
+    switch (msg.type) {
+        case MessageType::NoPathAvailable:
+            status = GoalStatus::Failed;
+            return true;
+        case MessageType::PathReady:
+            RemoveAllSubgoals();
+            AddSubgoal(std::make_unique<GoalFollowPath>(Owner(), Owner().GetPathPlanner().GetPath(),
+                                                        true));
+            giverTrigger = msg.extraInfo;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Its subgoals are left running.
+void GoalGetItem::Terminate() {
+    status = GoalStatus::Completed;
+}
+
+}  // namespace tanks

@@ -1,0 +1,42 @@
+#include "brain/goals/GoalHuntTarget.h"
+
+#include <memory>
+
+#include "agent/Tank.h"
+#include "brain/TargetingSystem.h"
+#include "brain/goals/GoalExplore.h"
+#include "brain/goals/GoalMoveToPosition.h"
+
+namespace tanks {
+
+void GoalHuntTarget::Activate() {
+    status = GoalStatus::Active;
+    RemoveAllSubgoals();
+    const TargetingSystem& targeting = Owner().GetTargetingSystem();
+    if (!targeting.IsTargetPresent()) {
+        status = GoalStatus::Completed;
+        return;
+    }
+    const Vector2 lastSeen = targeting.GetLastRecordedPosition();
+    // A record's position stays zero until the opponent was sensed at a known place.
+    if (lastSeen == Vector2{} || Owner().IsNearPosition(lastSeen)) {
+        AddSubgoal(std::make_unique<GoalExplore>(Owner()));
+    } else {
+        AddSubgoal(std::make_unique<GoalMoveToPosition>(Owner(), lastSeen, true));
+    }
+}
+
+GoalStatus GoalHuntTarget::Process() {
+    ActivateIfInactive();
+    status = ProcessSubgoals();
+    if (Owner().GetTargetingSystem().IsTargetWithinFOV()) {
+        status = GoalStatus::Completed;
+    }
+    return status;
+}
+
+void GoalHuntTarget::Terminate() {
+    status = GoalStatus::Completed;
+}
+
+}  // namespace tanks

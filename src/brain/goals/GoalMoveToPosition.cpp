@@ -1,0 +1,58 @@
+#include "brain/goals/GoalMoveToPosition.h"
+
+#include <memory>
+
+#include "agent/Tank.h"
+#include "agent/Telegram.h"
+#include "brain/goals/GoalFollowPath.h"
+#include "brain/goals/GoalWander.h"
+#include "space/nav/PathPlanner.h"
+
+namespace tanks {
+
+GoalMoveToPosition::GoalMoveToPosition(Tank& bot, Vector2 pos, bool changeHeading)
+    : GoalComposite(&bot, GoalType::MoveToPosition),
+      destination(pos),
+      isChangingHeading(changeHeading) {}
+
+void GoalMoveToPosition::Activate() {
+    status = GoalStatus::Active;
+    RemoveAllSubgoals();
+    AddSubgoal(std::make_unique<GoalWander>(Owner()));
+    Owner().GetPathPlanner().RequestPathTo(destination);
+}
+
+GoalStatus GoalMoveToPosition::Process() {
+    ActivateIfInactive();
+    GoalStatus result = ProcessSubgoals();
+    if (result == GoalStatus::Failed) {
+        result = GoalStatus::Inactive;  // start over: a new wander, a new request
+    }
+    status = result;
+    return status;
+}
+
+void GoalMoveToPosition::Terminate() {
+    RemoveAllSubgoals();
+}
+
+bool GoalMoveToPosition::HandleMessage(const Telegram& msg) {
+    if (ForwardMessageToFrontMostSubgoal(msg)) {
+        return true;
+    }
+    switch (msg.type) {
+        case MessageType::NoPathAvailable:
+            RemoveAllSubgoals();
+            status = GoalStatus::Failed;
+            return true;
+        case MessageType::PathReady:
+            RemoveAllSubgoals();
+            AddSubgoal(std::make_unique<GoalFollowPath>(Owner(), Owner().GetPathPlanner().GetPath(),
+                                                        isChangingHeading));
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace tanks
