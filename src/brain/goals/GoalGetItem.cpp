@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "agent/BaseGameEntity.h"
 #include "agent/Tank.h"
 #include "agent/Telegram.h"
+#include "arms/triggers/Trigger.h"
 #include "brain/goals/GoalFollowPath.h"
 #include "brain/goals/GoalWander.h"
 #include "space/nav/PathPlanner.h"
@@ -29,7 +29,7 @@ GoalStatus GoalGetItem::Process() {
 }
 
 bool GoalGetItem::HasItemBeenStolen() const {
-    return giverTrigger != nullptr && !giverTrigger->IsActivated();
+    return giverTrigger != nullptr && (!giverTrigger->IsActive() || giverTrigger->IsRetired());
 }
 
 bool GoalGetItem::HandleMessage(const Telegram& msg) {
@@ -40,12 +40,18 @@ bool GoalGetItem::HandleMessage(const Telegram& msg) {
         case MessageType::NoPathAvailable:
             status = GoalStatus::Failed;
             return true;
-        case MessageType::PathReady:
+        case MessageType::PathReady: {
+            auto* found = static_cast<Trigger*>(msg.extraInfo);
+            if (found != nullptr && found->IsRetired()) {
+                status = GoalStatus::Failed;  // an answer from a match that has ended
+                return true;
+            }
             RemoveAllSubgoals();
             AddSubgoal(std::make_unique<GoalFollowPath>(Owner(), Owner().GetPathPlanner().GetPath(),
                                                         true));
-            giverTrigger = msg.extraInfo;
+            giverTrigger = found;
             return true;
+        }
         default:
             return false;
     }

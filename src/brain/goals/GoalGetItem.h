@@ -2,12 +2,16 @@
 // Fetches the nearest available item of a kind: wanders while the item search runs, then
 // follows the path to the item. Ends when the bot arrives, or as soon as the item found is
 // taken (by anyone); fails when the search finds nothing.
+//
+// A search started before the next match began may still answer with an item of the
+// match that has ended. Such items are retired, not freed (see Trigger.h), so the answer
+// is safe to look at; the goal treats it as a failed search and the brain decides again.
 #include "brain/goals/GoalComposite.h"
 #include "core/Config.h"
 
 namespace tanks {
 
-class BaseGameEntity;
+class Trigger;
 
 class GoalGetItem : public GoalComposite {
 public:
@@ -21,13 +25,13 @@ public:
 
     ItemType GetItemType() const { return itemType; }
     // The item's trigger found by the search, or null before the path is known (not owned).
-    BaseGameEntity* GiverTrigger() const { return giverTrigger; }
+    Trigger* GiverTrigger() const { return giverTrigger; }
 
 private:
     bool HasItemBeenStolen() const;
 
     ItemType itemType;
-    BaseGameEntity* giverTrigger = nullptr;
+    Trigger* giverTrigger = nullptr;
 };
 
 }  // namespace tanks
