@@ -1,0 +1,42 @@
+#include "arms/triggers/TriggerHealthGiver.h"
+
+#include "agent/Tank.h"
+#include "core/Config.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+
+namespace tanks {
+
+TriggerHealthGiver::TriggerHealthGiver(SceneObject& transform)
+    : TriggerRespawning(transform, TriggerKind::HealthGiver) {}
+
+void TriggerHealthGiver::Setup(float health, Vector2 pos, int nodeIdx) {
+    Trigger::Setup();
+    SetPos(pos);
+    healthGiven = health;
+    SetScale(1.0f);
+    SetGraphNodeIndex(nodeIdx);
+    AddCircularTriggerRegion(Pos(), Config::ItemRadius);
+    timeBetweenRespawns = Config::HealthRespawnDelay * Random::Range(0.9f, 1.1f);
+    SetInactive();
+    // The first appearance comes later than a respawn: 18 s to 110 s into the match.
+    const float factor = Random::Range(0.5f, 2.0f);
+    timeRemainingUntilRespawn = timeBetweenRespawns * factor * Random::Range(0.8f, 1.0f);
+}
+
+void TriggerHealthGiver::Try(Tank& ravenBot) {
+    if (!IsActive() || !IsTouchingTrigger(ravenBot.Pos(), ravenBot.BRadius()))
+        return;
+    ravenBot.IncreaseHealth(healthGiven);
+    DeActivate();
+}
+
+void TriggerHealthGiver::UpdateGame(float deltaTime) {
+    CountDown(deltaTime);
+    if (IsActive()) {
+        SceneObject& view = Transform();
+        view.SetLocalRotation(view.LocalRotation() + TurnSpeed * deltaTime);
+    }
+}
+
+}  // namespace tanks

@@ -1,0 +1,28 @@
+#include "arms/triggers/TriggerSoundNotify.h"
+
+#include "agent/Dispatcher.h"
+#include "agent/MessageType.h"
+#include "agent/Tank.h"
+#include "core/Config.h"
+
+namespace tanks {
+
+TriggerSoundNotify::TriggerSoundNotify(SceneObject& transform)
+    : TriggerLimitedLifetime(transform, TriggerKind::SoundNotify) {}
+
+void TriggerSoundNotify::Setup(Tank& source, float range) {
+    TriggerLimitedLifetime::Setup(Config::SoundLifeTime);
+    soundSource = &source;
+    SetPos(source.Pos());
+    SetScale(2.0f * range);
+    AddCircularTriggerRegion(Pos(), range);
+}
+
+void TriggerSoundNotify::Try(Tank& bot) {
+    if (!IsTouchingTrigger(bot.Pos(), bot.BRadius()))
+        return;
+    Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, -1, bot.ID(),
+                            MessageType::GunshotSound, soundSource);
+}
+
+}  // namespace tanks

@@ -1,0 +1,110 @@
+#include "arms/triggers/TriggerSystem.h"
+
+#include <algorithm>
+
+#include "agent/Tank.h"
+#include "arms/pools/PoolManager.h"
+#include "arms/triggers/Trigger.h"
+
+namespace tanks {
+
+TriggerSystem::TriggerSystem() = default;
+
+TriggerSystem::~TriggerSystem() = default;
+
+void TriggerSystem::Register(Trigger& trigger) {
+    std::lock_guard lock(listMutex);
+    triggers.push_back(&trigger);
+}
+
+void TriggerSystem::Register(std::unique_ptr<Trigger> trigger) {
+    if (trigger == nullptr)
+        return;
+    std::lock_guard lock(listMutex);
+    triggers.push_back(trigger.get());
+    owned.push_back(std::move(trigger));
+}
+
+void TriggerSystem::UpdateGame(float deltaTime, const std::vector<Tank*>& entities) {
+    UpdateTriggers(deltaTime);
+    TryTriggers(entities);
+}
+
+void TriggerSystem::UpdateTriggers(float deltaTime) {
+    std::size_t i = 0;
+    while (i < triggers.size()) {
+        if (triggers[i]->IsToBeRemoved()) {
+            RemoveAt(i);  // the trigger moving into index i is examined next
+        } else {
+            triggers[i]->UpdateGame(deltaTime);
+            ++i;
+        }
+    }
+}
+
+void TriggerSystem::TryTriggers(const std::vector<Tank*>& entities) {
+    for (Tank* tank : entities) {
+        if (tank == nullptr || !tank->IsAlive() || !tank->IsReadyForTriggerUpdate())
+            continue;
+        // By index: a trigger may register another one while it acts.
+        for (std::size_t i = 0; i < triggers.size(); ++i)
+            triggers[i]->Try(*tank);
+    }
+}
+
+void TriggerSystem::RemoveAt(std::size_t index) {
+    Trigger* trigger = triggers[index];
+    {
+        std::lock_guard lock(listMutex);
+        triggers.erase(triggers.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    Dispose(*trigger);
+}
+
+void TriggerSystem::Dispose(Trigger& trigger) {
+    auto it = std::find_if(owned.begin(), owned.end(),
+                           [&trigger](const auto& item) { return item.get() == &trigger; });
+    if (it != owned.end()) {
+        trigger.Retire();
+        retired.push_back(std::move(*it));
+        owned.erase(it);
+        return;
+    }
+    if (PoolManager* pools = PoolManager::Instance()) {
+        pools->RetrieveTrigger(trigger);
+    } else {
+        trigger.SetInactive();
+    }
+}
+
+void TriggerSystem::Reset() {
+    while (!triggers.empty())
+        RemoveAt(triggers.size() - 1);
+}
+
+void TriggerSystem::Clear() {
+    std::vector<Trigger*> all;
+    {
+        std::lock_guard lock(listMutex);
+        all.swap(triggers);
+    }
+    for (Trigger* trigger : all)
+        Dispose(*trigger);
+}
+
+bool TriggerSystem::IsRegistered(const Trigger* trigger) const {
+    return std::find(triggers.begin(), triggers.end(), trigger) != triggers.end();
+}
+
+void TriggerSystem::GatherItems(ItemType wanted, std::vector<ItemCandidate>& out) const {
+    const TriggerKind kind =
+        wanted == ItemType::Health ? TriggerKind::HealthGiver : TriggerKind::WeaponGiver;
+    std::lock_guard lock(listMutex);
+    for (Trigger* trigger : triggers) {
+        if (trigger->Kind() == kind && trigger->IsActive()) {
+            out.push_back({trigger->GraphNodeIndex(), trigger});
+        }
+    }
+}
+
+}  // namespace tanks
