@@ -14,6 +14,7 @@
 //
 // Index of this file: life cycle; per-frame steps; match set-up steps; settings read
 // through; fields.
+#include <memory>
 #include <vector>
 
 #include "core/Config.h"
@@ -35,6 +36,7 @@ class SceneObject;
 class ArenaMap;
 class PathManager;
 class CameraShake;
+struct MapInfo;
 
 class World {
 public:
@@ -128,6 +130,12 @@ public:
     const std::vector<Tank*>& Entities() const { return entities; }
     // The map's wall segments; null until the arena is built at creation.
     const std::vector<Wall2D>* Walls() const { return walls; }
+    // A match assembled by hand, without a map (tests and tools): these tanks, which the
+    // caller keeps alive, and these walls (null for none).
+    void UseTanksAndWalls(std::vector<Tank*> bots, const std::vector<Wall2D>* wallList) {
+        entities = std::move(bots);
+        walls = wallList;
+    }
     // Wall tests over Walls(), all false while there are none (WorldWalls.cpp).
     // True when segment AB crosses a wall: line of sight and hearing.
     bool CheckWall(Vector2 A, Vector2 B) const;
@@ -162,9 +170,17 @@ public:
     std::vector<Vector2> blueTeamSpawnPos;
     std::vector<Vector2> healthSpawn;
     std::vector<Vector3> weaponSpawn;  // x, y: position; z: the ItemType placed there
+    // The player's tank is driven by a bot's mind (the simulator's battles without a
+    // person): it is initialised as a computer tank and updated like one. Set before Start.
+    bool userDrivenByBot = false;
+    // The camera is held this far below the followed tank on y (the view is tilted).
+    static constexpr float CameraOffsetY = 8.0f;
 
 private:
     // Creation steps.
+    // The camera, the controls, the menu and the field-of-view display, unless given.
+    void CreateSceneParts();
+    static std::unique_ptr<SceneObject> MakeWeaponButtonList();
     void LoadEnvironment();
     void LoadMap();
     void BuildArena();
@@ -173,6 +189,11 @@ private:
     // Init steps.
     void CreateTwoSidesTeams();
     void CreateSurvivalTanks();
+    void InitializeTeam(const std::vector<Tank*>& team, Team side, std::vector<Tank*>& enemySet,
+                        const std::vector<Tank*>& otherTeam);
+    bool IsPossessedTank(const Tank* bot) const;
+    Tank* Keep(std::unique_ptr<Tank> bot);
+    Vector2 RandomWalkablePosition() const;
     void CreateTriggers();
     void TrackUserEntity();
     void InitVision();
@@ -181,9 +202,29 @@ private:
     void InitKillDeathPanel();
     void ShowKillDeathPanel();
 
+    // Match results.
+    void CheckMatchEnd();
+    void EndMatch(bool win);
+    void CheckSeriesEnd();
+    void ResetTanksForMatch();
+    void ReturnShotsAndEffects();
+
     std::vector<Tank*> entities;
     const std::vector<Wall2D>* walls = nullptr;
     TriggerSystem* triggerSystem = nullptr;
+
+    // What the world owns: the tanks (created once per scene load), the enemy sets of the
+    // two teams, the trigger system, the map file's contents, and the scene parts it made.
+    std::vector<std::unique_ptr<Tank>> tanks;
+    std::vector<Tank*> blueTeamEnemies;  // the red team, as the blue tanks' enemy set
+    std::vector<Tank*> redTeamEnemies;   // the blue team, as the red tanks' enemy set
+    std::unique_ptr<TriggerSystem> ownedTriggerSystem;
+    std::unique_ptr<MapInfo> mapInfo;
+    std::unique_ptr<SceneObject> ownedCamera;
+    std::unique_ptr<SceneObject> ownedWeaponButtons;
+    std::unique_ptr<UserInput> ownedInput;
+    std::unique_ptr<IngameMenu> ownedMenu;
+    std::unique_ptr<VisionField> ownedVision;
 };
 
 }  // namespace tanks
