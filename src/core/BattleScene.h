@@ -21,7 +21,6 @@ class BotFactory;
 class ArmoryFactory;
 class PoolManager;
 class TriggerFactory;
-class SoundManager;
 class UserInfo;
 class PathManager;
 class World;
@@ -59,7 +58,6 @@ private:
     std::unique_ptr<Dispatcher> dispatcher;
     std::unique_ptr<MapScene> mapScene;
     std::unique_ptr<ArenaMap> arena;
-    std::unique_ptr<SoundManager> soundManager;
     std::unique_ptr<ArmoryFactory> armoryFactory;
     std::unique_ptr<PoolManager> poolManager;
     std::unique_ptr<TriggerFactory> triggerFactory;

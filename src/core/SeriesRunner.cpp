@@ -1,0 +1,114 @@
+#include "core/SeriesRunner.h"
+
+#include "agent/Tank.h"
+#include "core/BattleScene.h"
+#include "core/BattleStats.h"
+#include "core/World.h"
+#include "platform/Clock.h"
+#include "ui/IngameMenu.h"
+#include "ui/UserInfo.h"
+
+namespace tanks {
+
+SeriesRunner::SeriesRunner(BattleScene& battle, SeriesOptions seriesOptions)
+    : scene(battle), options(seriesOptions) {}
+
+SeriesReport SeriesRunner::Run() {
+    World& world = scene.GetWorld();
+    const int total = world.setup.totalMatch;
+    for (int index = 0; index < total; ++index) {
+        if (index > 0) {
+            scene.Menu().NextMatchAction();  // as the menu's next-match button does
+        }
+        report.matches.push_back(PlayMatch(index));
+    }
+    report.result = scene.Menu().gameResultShown ? scene.Menu().gameResultText : std::string();
+    report.blueScore = world.BlueTeamScore();
+    report.redScore = world.RedTeamScore();
+    report.stuck = stuck.Reports();
+    return report;
+}
+
+MatchReport SeriesRunner::PlayMatch(int index) {
+    World& world = scene.GetWorld();
+    BattleStats stats;
+    countsAtStart.clear();
+    for (const Tank* bot : world.Entities()) {
+        countsAtStart[bot] = {bot->Kill(), bot->Dead()};
+    }
+    stuck.Restart();
+    const Tank* unwatched = options.watchPlayer ? nullptr : world.UserEntity();
+    MatchReport match;
+    match.index = index;
+    float time = 0.0f;
+    float nextCheck = 0.0f;
+    while (!world.hasShownMatch && time < options.maxMatchTime) {
+        scene.Frame(options.frameDelta);
+        time += options.frameDelta;
+        if (time >= nextCheck) {  // twice a second is enough to see a 20 s stall
+            stuck.Check(world.Entities(), unwatched, index, time);
+            nextCheck = time + 0.5f;
+        }
+        CollectKillFeed();
+    }
+    report.gameSeconds += time;
+    match.time = time;
+    match.ended = world.hasShownMatch;
+    if (match.ended) {
+        match.winner = Winner();
+        match.shown = scene.Menu().matchResultText;
+    }
+    match.tanks = Figures();
+    return match;
+}
+
+std::string SeriesRunner::Winner() const {
+    const World& world = scene.GetWorld();
+    if (world.Mode() == GameMode::TwoSides) {
+        return world.blueTeamAlive == 0 ? "Red" : "Blue";
+    }
+    for (const Tank* bot : world.Entities()) {
+        if (bot->IsAlive()) {
+            return bot->Name();
+        }
+    }
+    return {};
+}
+
+void SeriesRunner::CollectKillFeed() {
+    for (const KillInfo& line : scene.Hud().TakeKillInfos()) {
+        report.killFeed.push_back(line.killer + " destroyed " + line.victim);
+    }
+}
+
+std::vector<TankReport> SeriesRunner::Figures() const {
+    const World& world = scene.GetWorld();
+    const BattleStats& stats = *BattleStats::Instance();
+    std::vector<TankReport> tanks;
+    for (const Tank* bot : world.Entities()) {
+        TankReport tank;
+        tank.name = bot->Name();
+        tank.team = bot->Team();
+        tank.isPlayer = bot == world.UserEntity();
+        const auto start = countsAtStart.find(bot);
+        const auto [kills, deaths] = start == countsAtStart.end() ? std::pair{0, 0} : start->second;
+        tank.kills = bot->Kill() - kills;
+        tank.deaths = bot->Dead() - deaths;
+        tank.level = bot->Lv();
+        tank.maxHealth = bot->MaxHealth();
+        tank.attack = bot->Attack();
+        tank.defence = bot->Defence();
+        tank.speed = bot->MaxSpeed();
+        const TankFigures& figures = stats.Of(*bot);
+        tank.shots = figures.shots;
+        tank.hits = figures.hits;
+        tank.damageDealt = figures.damageDealt;
+        tank.damageTaken = figures.damageTaken;
+        tank.healthPicked = figures.healthPicked;
+        tank.weaponsPicked = figures.weaponsPicked;
+        tanks.push_back(tank);
+    }
+    return tanks;
+}
+
+}  // namespace tanks
