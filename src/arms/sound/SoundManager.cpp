@@ -1,0 +1,116 @@
+#include "arms/sound/SoundManager.h"
+
+#include <string>
+
+#include "arms/sound/SoundClips.h"
+#include "platform/Preferences.h"
+
+namespace tanks {
+namespace {
+
+SoundManager* instance = nullptr;
+
+}  // namespace
+
+bool SoundManager::hasSound = true;
+
+SoundManager::SoundManager()
+    : sound1(SoundClips::BlasterShot()),
+      sound2(SoundClips::ShotGunShot()),
+      sound3(SoundClips::RocketShot()),
+      sound4(SoundClips::RailGunShot()),
+      smallExplosion(SoundClips::SmallExplosion()),
+      bigExplosion(SoundClips::BigExplosion()),
+      tankIdle(SoundClips::TankIdle()),
+      tankDriving(SoundClips::TankDriving()),
+      health(SoundClips::HealthPickUp()),
+      btnClick(SoundClips::ButtonClick()) {
+    instance = this;
+}
+
+SoundManager::~SoundManager() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+SoundManager* SoundManager::Instance() {
+    return instance;
+}
+
+bool SoundManager::HasSound() {
+    hasSound = Preferences::Main().GetInt(SoundKey, 1) == 1;
+    return hasSound;
+}
+
+void SoundManager::SetHasSound(bool value) {
+    hasSound = value;
+    Preferences& store = Preferences::Main();
+    store.SetInt(SoundKey, value ? 1 : 0);
+    store.Flush();
+    if (instance != nullptr) {
+        for (AudioSource* source : instance->sources)
+            source->SetMute(!value);
+    }
+    CheckBg();
+}
+
+void SoundManager::CheckBg() {
+    if (instance != nullptr)
+        instance->bgSource.SetMute(!HasSound());
+}
+
+void SoundManager::Register(AudioSource& source) {
+    if (instance == nullptr)
+        return;
+    instance->sources.insert(&source);
+    source.SetMute(!hasSound);
+}
+
+void SoundManager::Unregister(AudioSource& source) {
+    if (instance != nullptr)
+        instance->sources.erase(&source);
+}
+
+void SoundManager::Clear() {
+    if (instance != nullptr)
+        instance->sources.clear();
+}
+
+void SoundManager::PlayBtnClick() {
+    if (instance != nullptr && HasSound())
+        instance->bgSource.PlayOneShot(*instance->btnClick);
+}
+
+const AudioClip* SoundManager::ClipOf(std::unique_ptr<AudioClip> SoundManager::*clip) {
+    return instance != nullptr ? (instance->*clip).get() : nullptr;
+}
+
+const AudioClip* SoundManager::Sound1() {
+    return ClipOf(&SoundManager::sound1);
+}
+const AudioClip* SoundManager::Sound2() {
+    return ClipOf(&SoundManager::sound2);
+}
+const AudioClip* SoundManager::Sound3() {
+    return ClipOf(&SoundManager::sound3);
+}
+const AudioClip* SoundManager::Sound4() {
+    return ClipOf(&SoundManager::sound4);
+}
+const AudioClip* SoundManager::SmallExplosion() {
+    return ClipOf(&SoundManager::smallExplosion);
+}
+const AudioClip* SoundManager::BigExplosion() {
+    return ClipOf(&SoundManager::bigExplosion);
+}
+const AudioClip* SoundManager::TankIdle() {
+    return ClipOf(&SoundManager::tankIdle);
+}
+const AudioClip* SoundManager::TankDriving() {
+    return ClipOf(&SoundManager::tankDriving);
+}
+const AudioClip* SoundManager::Health() {
+    return ClipOf(&SoundManager::health);
+}
+
+}  // namespace tanks
