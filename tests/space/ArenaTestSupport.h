@@ -1,0 +1,50 @@
+#pragma once
+// Builds arenas for the map tests: a wall container with a border group and wall shapes
+// made of plain wall objects, and set-up maps with or without walls.
+#include <memory>
+#include <vector>
+
+#include "platform/SceneObject.h"
+#include "space/map/ArenaMap.h"
+
+namespace tanks::test {
+
+// A wall container: child 0 the border group, each later child a shape whose first
+// child is its wall group.
+class WallScene {
+public:
+    WallScene() : container("Walls") {
+        border = container.AddChild(std::make_unique<SceneObject>("Border"));
+    }
+
+    // A border wall object centred at `centre`, `length` long, rotated by `degrees`.
+    SceneObject* AddBorderWall(Vector2 centre, float length, float degrees = 0.0f) {
+        return AddWallObject(*border, centre, length, degrees);
+    }
+    // A new shape; returns its wall group.
+    SceneObject* AddShape() {
+        SceneObject* shape = container.AddChild(std::make_unique<SceneObject>("Shape"));
+        return shape->AddChild(std::make_unique<SceneObject>("Walls"));
+    }
+    static SceneObject* AddWallObject(SceneObject& parent, Vector2 centre, float length,
+                                      float degrees) {
+        SceneObject* wall = parent.AddChild(std::make_unique<SceneObject>("Wall", RenderTag::Wall));
+        wall->SetLocalPosition(centre);
+        wall->SetLocalRotation(degrees);
+        wall->SetLocalScale({length * 4.0f, 1.0f});
+        return wall;
+    }
+
+    SceneObject container;
+    SceneObject* border;
+};
+
+// An open arena of width x height world units at node radius 0.5, walls from `scene`.
+inline std::unique_ptr<ArenaMap> MakeArena(float width, float height, SceneObject* walls = nullptr,
+                                           float nodeRadius = 0.5f) {
+    auto map = std::make_unique<ArenaMap>(Vector2(width, height), nodeRadius, walls);
+    map->Setup(std::nullopt);
+    return map;
+}
+
+}  // namespace tanks::test
