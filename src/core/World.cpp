@@ -554,8 +554,6 @@ void World::InitPools() {
     }
 }
 
-// Items on their spawn points (only with items on); placed by the trigger Part's code.
-void World::CreateTriggers() {}
 
 void World::InitKillDeathPanel() {
     menu->InitKD();

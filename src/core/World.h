@@ -117,6 +117,14 @@ public:
     void AddBigExplosion(Vector3 pos);
     void AddFiredExplosion(Vector3 pos, Tank& shooter, Vector2 target);
 
+    // ---- Items and gunshot notifications (WorldTriggers.cpp) --------------------------------
+    // An item on the grid node under pos, registered with the trigger system: a health item
+    // restoring `health`, or a weapon item of wpType (Shotgun, Rocket or RailGun).
+    void AddHealthTrigger(float health, Vector2 pos);
+    void AddWeaponTrigger(ItemType wpType, Vector2 pos);
+    // A gunshot notification of source's shot from the pool, heard within range, registered.
+    void AddSoundTrigger(Tank& source, float range);
+
     // ---- Settings read through --------------------------------------------------------------
     bool HasFOV() const { return setup.hasFOV; }
     bool HasExp() const { return setup.hasExp; }

@@ -1,0 +1,56 @@
+// The world's items and gunshot notifications.
+#include "arms/pools/PoolManager.h"
+#include "arms/triggers/TriggerFactory.h"
+#include "arms/triggers/TriggerHealthGiver.h"
+#include "arms/triggers/TriggerSoundNotify.h"
+#include "arms/triggers/TriggerSystem.h"
+#include "arms/triggers/TriggerWeaponGiver.h"
+#include "core/World.h"
+#include "space/map/ArenaMap.h"
+#include "space/map/Node.h"
+
+namespace tanks {
+namespace {
+
+// The identifier of the grid node under pos, or -1 off the grid or without a map.
+int NodeIndexAt(Vector2 pos) {
+    const ArenaMap* map = ArenaMap::Instance();
+    const Node* node = map != nullptr ? map->NodeFromWorldPoint(pos, true) : nullptr;
+    return node != nullptr ? node->id : -1;
+}
+
+}  // namespace
+
+void World::CreateTriggers() {
+    if (!setup.hasItems)
+        return;
+    for (Vector2 point : healthSpawn)
+        AddHealthTrigger(Config::HealthRestoreValue, point);
+    // The kind is stored as a number in the map file, truncated to an ItemType.
+    for (Vector3 point : weaponSpawn) {
+        AddWeaponTrigger(static_cast<ItemType>(static_cast<int>(point.z)), point.XY());
+    }
+}
+
+void World::AddHealthTrigger(float health, Vector2 pos) {
+    if (triggerSystem == nullptr)
+        return;
+    triggerSystem->Register(TriggerFactory::CreateHealth(health, pos, NodeIndexAt(pos)));
+}
+
+void World::AddWeaponTrigger(ItemType wpType, Vector2 pos) {
+    if (triggerSystem == nullptr)
+        return;
+    triggerSystem->Register(TriggerFactory::CreateWeapon(wpType, pos, NodeIndexAt(pos)));
+}
+
+void World::AddSoundTrigger(Tank& source, float range) {
+    PoolManager* pools = PoolManager::Instance();
+    if (triggerSystem == nullptr || pools == nullptr)
+        return;
+    if (TriggerSoundNotify* trigger = pools->GetSoundTrigger(source, range)) {
+        triggerSystem->Register(*trigger);
+    }
+}
+
+}  // namespace tanks
