@@ -36,6 +36,8 @@ public:
     static int LastExpanded() { return expanded; }
     // The g cost of a node in the last search (0 when it was never reached).
     static int GCost(const Node& node);
+    // The heuristic recorded for a node in the last search.
+    static int HCost(const Node& node);
 
 private:
     struct OpenCompare {

@@ -60,9 +60,14 @@ public:
 
     // Lockstep: runs and delivers every queued search. Worker: nothing. Call before each frame.
     void BeginFrame();
+    // Lockstep: runs and delivers the oldest queued search; false when there was none.
+    bool RunNext();
     // Returns once every search registered so far has been delivered (in lockstep, runs
     // them). Frame thread.
     void Flush();
+    // Ends the manager: the worker finishes the search in hand, if any, and is joined;
+    // queued requests are dropped and later ones ignored. The destructor calls it.
+    void Stop();
     // Drops the queued requests of `pathPlanner` and waits while the worker is delivering
     // to it. Called by a planner that is being destroyed.
     void Forget(const PathPlanner* pathPlanner);
@@ -75,7 +80,6 @@ public:
 private:
     void Enqueue(PathRequest request);
     void Process();
-    void RunInline();
 
     static std::atomic<PathManager*> instance;
 

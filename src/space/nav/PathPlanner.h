@@ -77,6 +77,7 @@ private:
     std::vector<Vector2> BuildPoints(const std::vector<Node*>& nodePath, bool withEnd) const;
     void Publish(std::vector<Vector2>&& points, Result newResult);
     const std::vector<Wall2D>& Walls() const;
+    float SmoothingRadius() const;
 
     BaseGameEntity& owner;
     mutable std::mutex lock;  // guards path, trigger, start, end, radius
