@@ -86,7 +86,8 @@ public:
 
 private:
     SceneObject& PlaceCopy(const SceneObject& original);
-    std::unique_ptr<EffectObject> CreateEffect(const SceneObject& original, bool withSound);
+    std::unique_ptr<EffectObject> CreateEffect(const SceneObject& original, const AudioClip* clip,
+                                               float maxTime);
 
     SceneObject& scene;
     ArmoryTemplates templates;

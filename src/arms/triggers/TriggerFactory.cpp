@@ -56,6 +56,10 @@ const SceneObject* TriggerFactory::WeaponTemplate(ItemType wpType) const {
 }
 
 std::unique_ptr<TriggerSoundNotify> TriggerFactory::CreateSound(Tank& /*source*/, float /*range*/) {
+    return CreateSound();
+}
+
+std::unique_ptr<TriggerSoundNotify> TriggerFactory::CreateSound() {
     if (instance == nullptr)
         return nullptr;
     return std::make_unique<TriggerSoundNotify>(instance->Place(*instance->soundTemplate));

@@ -82,6 +82,11 @@ public:
 protected:
     // Builds the weapon's fuzzy module (variables, sets and rules).
     virtual void InitializeFuzzyModule() = 0;
+    // A shot may be fired now: the weapon is mounted in a battle, has cooled down and, when
+    // testRounds, has rounds left.
+    bool MayFire(bool testRounds) const;
+    // After a shot: the cool-down starts, tanks within soundRange hear it, the clip plays.
+    void FinishShot(float soundRange, const AudioClip* clip);
     // The desirability by the fuzzy module for the distance, on the rounds left when
     // useRounds (0 rounds rate 0 without the module); stored and returned.
     float Rate(float distToTarget, bool useRounds);

@@ -1,0 +1,168 @@
+#include "arms/pools/PoolManager.h"
+
+#include <algorithm>
+
+#include "arms/triggers/TriggerFactory.h"
+#include "arms/triggers/TriggerSoundNotify.h"
+
+namespace tanks {
+namespace {
+
+PoolManager* instance = nullptr;
+
+}  // namespace
+
+PoolManager::PoolManager()
+    : smallExpPool(&ArmoryFactory::CreateSmallExplosion, "SmallExplosion"),
+      bigExpPool(&ArmoryFactory::CreateBigExplosion, "BigExplosion"),
+      firedExpPool(&ArmoryFactory::CreateFiredExplosion, "FiredExplosion") {
+    instance = this;
+}
+
+PoolManager::~PoolManager() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+PoolManager* PoolManager::Instance() {
+    return instance;
+}
+
+TriggerSoundNotify* PoolManager::MakeSoundTrigger() {
+    std::unique_ptr<TriggerSoundNotify> made = TriggerFactory::CreateSound();
+    TriggerSoundNotify* raw = made.get();
+    if (raw)
+        soundTriggers.push_back(std::move(made));
+    return raw;
+}
+
+void PoolManager::Init(int total) {
+    for (int i = 0; i < total * 10; ++i) {
+        TriggerSoundNotify* trigger = MakeSoundTrigger();
+        if (!trigger)
+            return;
+        trigger->Deactivate();
+        inactiveSoundTriggers.push_back(trigger);
+    }
+}
+
+EffectObject* PoolManager::GetSmallExplosion(Vector3 pos) {
+    return smallExpPool.Get(pos);
+}
+
+EffectObject* PoolManager::GetBigExplosion(Vector3 pos) {
+    return bigExpPool.Get(pos);
+}
+
+EffectObject* PoolManager::GetFiredExplosion(Vector3 pos) {
+    return firedExpPool.Get(pos);
+}
+
+void PoolManager::RetrieveEffect(EffectObject& effect) {
+    effect.Hide();
+    for (PoolEffect* pool : {&smallExpPool, &bigExpPool, &firedExpPool}) {
+        if (effect.Type() == pool->Type()) {
+            pool->Retrieve(&effect);
+            return;
+        }
+    }
+}
+
+Bolt* PoolManager::GetBolt(Tank& shooter, Vector2 target, float maxDist) {
+    return boltPool.Get(shooter, target, maxDist);
+}
+
+Pallet* PoolManager::GetPallet(Tank& shooter, Vector2 target, float maxDist) {
+    return palletPool.Get(shooter, target, maxDist);
+}
+
+Rocket* PoolManager::GetRocket(Tank& shooter, Vector2 target, float maxDist) {
+    return rocketPool.Get(shooter, target, maxDist);
+}
+
+Slug* PoolManager::GetSlug(Tank& shooter, Vector2 target, float maxDist) {
+    return slugPool.Get(shooter, target, maxDist);
+}
+
+void PoolManager::RetrieveProjectile(Projectile& projectile) {
+    projectile.Deactivate();
+    if (auto* bolt = dynamic_cast<Bolt*>(&projectile))
+        boltPool.Retrieve(bolt);
+    else if (auto* pallet = dynamic_cast<Pallet*>(&projectile))
+        palletPool.Retrieve(pallet);
+    else if (auto* slug = dynamic_cast<Slug*>(&projectile))
+        slugPool.Retrieve(slug);
+    else if (auto* rocket = dynamic_cast<Rocket*>(&projectile))
+        rocketPool.Retrieve(rocket);
+}
+
+TriggerSoundNotify* PoolManager::GetSoundTrigger(Tank& source, float range) {
+    TriggerSoundNotify* trigger = nullptr;
+    if (!inactiveSoundTriggers.empty()) {
+        trigger = inactiveSoundTriggers.front();
+        inactiveSoundTriggers.pop_front();
+        trigger->Activate();
+    } else {
+        trigger = MakeSoundTrigger();
+        if (!trigger)
+            return nullptr;
+    }
+    activeSoundTriggers.push_back(trigger);
+    trigger->Setup(source, range);
+    return trigger;
+}
+
+void PoolManager::RetrieveTrigger(Trigger& trigger) {
+    trigger.Deactivate();
+    auto* sound = dynamic_cast<TriggerSoundNotify*>(&trigger);
+    if (!sound)
+        return;
+    auto it = std::find(activeSoundTriggers.begin(), activeSoundTriggers.end(), sound);
+    if (it == activeSoundTriggers.end())
+        return;  // not handed out: already idle, or not one of ours
+    activeSoundTriggers.erase(it);
+    inactiveSoundTriggers.push_back(sound);
+}
+
+Blaster* PoolManager::GetBlaster(Tank& owner) {
+    return blasterPool.Get(owner, Config::BoltDist);
+}
+
+ShotGun* PoolManager::GetShotGun(Tank& owner) {
+    return shotgunPool.Get(owner, Config::PalletDist);
+}
+
+RocketLauncher* PoolManager::GetRocketLauncher(Tank& owner) {
+    return rlPool.Get(owner, Config::RocketDist);
+}
+
+RailGun* PoolManager::GetRailGun(Tank& owner) {
+    return railgunPool.Get(owner, Config::SlugDist);
+}
+
+void PoolManager::RetrieveWeapon(Weapon& weapon) {
+    weapon.Deactivate();
+    if (auto* railGun = dynamic_cast<RailGun*>(&weapon))
+        railgunPool.Retrieve(railGun);
+    else if (auto* blaster = dynamic_cast<Blaster*>(&weapon))
+        blasterPool.Retrieve(blaster);
+    else if (auto* shotGun = dynamic_cast<ShotGun*>(&weapon))
+        shotgunPool.Retrieve(shotGun);
+    else if (auto* launcher = dynamic_cast<RocketLauncher*>(&weapon))
+        rlPool.Retrieve(launcher);
+}
+
+void PoolManager::Clear() {
+    boltPool.Clear();
+    palletPool.Clear();
+    slugPool.Clear();
+    rocketPool.Clear();
+    railgunPool.Clear();
+    shotgunPool.Clear();
+    rlPool.Clear();
+    activeSoundTriggers.clear();
+    inactiveSoundTriggers.clear();
+    soundTriggers.clear();
+}
+
+}  // namespace tanks

@@ -1,0 +1,31 @@
+#include "arms/weapons/Blaster.h"
+
+#include "arms/sound/SoundManager.h"
+#include "arms/weapons/WeaponRules.h"
+#include "core/World.h"
+
+namespace tanks {
+
+void Blaster::Init(Tank& ownerOfGun, float range) {
+    Weapon::Init(ownerOfGun, range);
+    Weapon::Init(ItemType::Blaster, Config::BlasterDefaultRound, Config::BlasterMaxRound,
+                 Config::BlasterFireRate, Config::BoltSpeed, ownerOfGun);
+}
+
+bool Blaster::ShootAt(Vector2 pos) {
+    if (!MayFire(false))  // a blaster never runs out of rounds
+        return false;
+    World::Instance()->AddBolt(*owner, pos, MaxDist());
+    FinishShot(Config::BlasterSoundRange, SoundManager::Sound1());
+    return true;
+}
+
+float Blaster::GetDesirability(float distToTarget) {
+    return Rate(distToTarget, false);
+}
+
+void Blaster::InitializeFuzzyModule() {
+    WeaponRules::BuildBlaster(*fuzzyModule);
+}
+
+}  // namespace tanks

@@ -1,0 +1,31 @@
+#include "arms/weapons/RailGun.h"
+
+#include "arms/sound/SoundManager.h"
+#include "arms/weapons/WeaponRules.h"
+#include "core/World.h"
+
+namespace tanks {
+
+void RailGun::Init(Tank& ownerOfGun, float range) {
+    Weapon::Init(ownerOfGun, range);
+    Weapon::Init(ItemType::RailGun, Config::RailGunDefaultRound, Config::RailGunMaxRound,
+                 Config::RailGunFireRate, Config::SlugSpeed, ownerOfGun);
+}
+
+bool RailGun::ShootAt(Vector2 pos) {
+    if (!MayFire(true))
+        return false;
+    World::Instance()->AddRailGunSlug(*owner, pos, MaxDist());
+    FinishShot(Config::RailGunSoundRange, SoundManager::Sound4());
+    return true;
+}
+
+float RailGun::GetDesirability(float distToTarget) {
+    return Rate(distToTarget, true);
+}
+
+void RailGun::InitializeFuzzyModule() {
+    WeaponRules::BuildRailGun(*fuzzyModule);
+}
+
+}  // namespace tanks

@@ -1,0 +1,115 @@
+#include "arms/weapons/Weapon.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "agent/Tank.h"
+#include "arms/sound/SoundManager.h"
+#include "arms/weapons/WeaponRules.h"
+#include "brain/fuzzy/FuzzyModule.h"
+#include "core/World.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/SceneObject.h"
+
+namespace tanks {
+
+Weapon::Weapon(SceneObject& weaponObject, std::unique_ptr<AudioSource> source)
+    : sound(std::move(source)), sceneObject(weaponObject) {}
+
+Weapon::~Weapon() = default;
+
+void Weapon::Init(Tank& ownerOfGun, float range) {
+    if (!fuzzyModule) {
+        fuzzyModule = std::make_unique<FuzzyModule>();
+        InitializeFuzzyModule();
+    }
+    maxDist = range;
+    ownerOfGun.SetWpTransform(sceneObject);
+}
+
+float Weapon::GetDesirability(float) {
+    return LowestDesirability;
+}
+
+void Weapon::Init(ItemType typeOfGun, int defaultNumRunds, int maxRounds, float fireRate,
+                  float projectileSpeed, Tank& ownerOfGun) {
+    type = typeOfGun;
+    owner = &ownerOfGun;
+    rateOfFire = fireRate;
+    roundsLeft = defaultNumRunds;
+    maxRoundsCarried = maxRounds;
+    maxProjectileSpeed = projectileSpeed;
+    timeNextAvailable = Clock::Main().Time();
+}
+
+bool Weapon::IsReadyForNextShot() const {
+    return Clock::Main().Time() >= timeNextAvailable;
+}
+
+void Weapon::UpdateTimeWpIsNextAvailable() {
+    timeNextAvailable = Clock::Main().Time() + 1.0f / rateOfFire;
+}
+
+bool Weapon::AimAt(Vector2 target) const {
+    return owner && owner->RotateHeadingToFacePosition(target);
+}
+
+void Weapon::PlaySound(const AudioClip* clip) {
+    // The source is usable while the weapon's object is shown.
+    if (!clip || !sound || !SoundManager::HasSound() || !sceneObject.ActiveInHierarchy())
+        return;
+    sound->PlayOneShot(*clip);
+}
+
+bool Weapon::MayFire(bool testRounds) const {
+    if (!owner || !World::Instance() || (testRounds && roundsLeft <= 0))
+        return false;
+    return IsReadyForNextShot();
+}
+
+void Weapon::FinishShot(float soundRange, const AudioClip* clip) {
+    UpdateTimeWpIsNextAvailable();
+    World::Instance()->AddSoundTrigger(*owner, soundRange);
+    PlaySound(clip);
+}
+
+void Weapon::DecrementRounds() {
+    if (roundsLeft > 0)
+        --roundsLeft;
+}
+
+void Weapon::IncrementRounds(int num) {
+    roundsLeft += num;
+    if (roundsLeft < 0)
+        roundsLeft = 0;
+    if (roundsLeft > maxRoundsCarried)
+        roundsLeft = maxRoundsCarried;  // an unlimited weapon (-1) stays unlimited
+}
+
+void Weapon::Activate() {
+    sceneObject.SetActive(true);
+}
+
+void Weapon::Deactivate() {
+    sceneObject.SetActive(false);
+}
+
+bool Weapon::IsActive() const {
+    return sceneObject.ActiveSelf();
+}
+
+float Weapon::Rate(float distToTarget, bool useRounds) {
+    if (useRounds && roundsLeft == 0) {
+        lastDesirabilityScore = 0.0f;
+        return 0.0f;
+    }
+    std::optional<int> rounds;
+    if (useRounds)
+        rounds = roundsLeft;
+    lastDesirabilityScore = WeaponRules::Rate(*fuzzyModule, distToTarget, rounds);
+    return lastDesirabilityScore;
+}
+
+}  // namespace tanks
