@@ -32,7 +32,6 @@ public:
     // A sound notification on a copy of the sound template; its setup is left to the
     // caller (the pool manager). Null without a factory.
     static std::unique_ptr<TriggerSoundNotify> CreateSound(Tank& source, float range);
-    static std::unique_ptr<TriggerSoundNotify> CreateSound();
     // The same before any shot: the pool manager makes its idle notifications in advance.
     static std::unique_ptr<TriggerSoundNotify> CreateSound();
     // A health item, set up. Null without a factory.
