@@ -1,0 +1,117 @@
+#pragma once
+// What the path and item commands of tanks-sim share: the map loading, the tank that
+// asks, and the report of one search (the search's nodes, the smoothed points, the cost
+// as the planner reports it, the nodes expanded and the time taken).
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+#include "agent/BaseGameEntity.h"
+#include "core/Config.h"
+#include "platform/SceneObject.h"
+#include "space/map/Arena.h"
+#include "space/map/Node.h"
+#include "space/nav/APathfinding.h"
+#include "space/nav/DPathfinding.h"
+#include "space/nav/PathPlanner.h"
+#include "space/nav/PathRequest.h"
+
+namespace tanks::sim {
+
+struct SearchOptions {
+    int map = 0;
+    Vector2 from;
+    bool json = false;
+};
+
+// Declares --map, --from and --json (points are checked while the line is parsed).
+inline void AddSearchOptions(CLI::App& cmd, SearchOptions& options) {
+    cmd.add_option("--map", options.map, "Map index")
+        ->required()
+        ->check(CLI::Range(0, Config::MaxMapNb - 1));
+    cmd.add_option_function<std::string>(
+           "--from",
+           [&options](const std::string& text) {
+               ParsePoint("--from", text, options.from.x, options.from.y);
+           },
+           "Where the tank stands: X,Y in world units")
+        ->required();
+    cmd.add_flag("--json", options.json, "Print JSON");
+}
+
+// The scene object comes first so that it outlives the entity built on it.
+struct ToolTankBody {
+    SceneObject object{"Tank"};
+};
+
+// The tank that asks: a bot's radius, standing at the given point.
+class ToolTank : private ToolTankBody, public BaseGameEntity {
+public:
+    explicit ToolTank(Vector2 pos) : BaseGameEntity(object), planner(*this) {
+        SetPos(pos);
+        SetBRadius(Config::BotRadius);
+    }
+    PathPlanner planner;
+};
+
+// Runs `request` (with `items` for an item search) and reports it; the exit code.
+inline int RunAndReport(PathRequest& request, const ItemSource* items, PathPlanner& planner,
+                        bool json) {
+    std::vector<ItemCandidate> scratch;
+    const auto began = std::chrono::steady_clock::now();
+    request.Find(items, scratch);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - began)
+                            .count();
+    const bool searched = request.Path() != nullptr;
+    std::vector<const Node*> nodes;
+    if (searched) {
+        nodes.assign(request.Path()->begin(), request.Path()->end());
+    }
+    const std::vector<Vector2> points = planner.GetPath();
+    const float cost = planner.GetPathCost();
+    if (cost == PathPlanner::NoPathCost) {
+        nodes.clear();  // a failed search reports no nodes
+    }
+    const int expanded = !searched                 ? 0
+                         : request.IsFindingItem() ? DPathfinding::LastExpanded()
+                                                   : APathfinding::LastExpanded();
+    if (json) {
+        nlohmann::json out;
+        out["nodes"] = nlohmann::json::array();
+        for (const Node* n : nodes) {
+            out["nodes"].push_back({{"id", n->id}, {"x", n->gridX}, {"y", n->gridY}});
+        }
+        out["points"] = nlohmann::json::array();
+        for (Vector2 p : points) {
+            out["points"].push_back({p.x, p.y});
+        }
+        out["cost"] = cost;
+        out["expanded"] = expanded;
+        out["micros"] = micros;
+        std::cout << out.dump() << "\n";
+        return 0;
+    }
+    if (cost == PathPlanner::NoPathCost) {
+        std::cout << "no path (cost -999)\n";
+    } else {
+        std::cout << "cost " << cost << "\n";
+    }
+    std::cout << "nodes (" << nodes.size() << "):";
+    for (const Node* n : nodes) {
+        std::cout << " " << n->id << "@(" << n->gridX << "," << n->gridY << ")";
+    }
+    std::cout << "\npoints (" << points.size() << "):";
+    for (Vector2 p : points) {
+        std::cout << " (" << p.x << ", " << p.y << ")";
+    }
+    std::cout << "\nexpanded " << expanded << " nodes in " << micros << " us\n";
+    return 0;
+}
+
+}  // namespace tanks::sim
