@@ -144,6 +144,8 @@ public:
         entities = std::move(bots);
         walls = wallList;
     }
+    // The same for the trigger system (tests and tools; the caller keeps it alive).
+    void UseTriggerSystem(TriggerSystem* system) { triggerSystem = system; }
     // Wall tests over Walls(), all false while there are none (WorldWalls.cpp).
     // True when segment AB crosses a wall: line of sight and hearing.
     bool CheckWall(Vector2 A, Vector2 B) const;
