@@ -1,0 +1,169 @@
+// Grid search speed: our A* against Boost Graph's astar_search on the same graph of the
+// largest shipped map (same step costs, same heuristic, same start/goal pairs, equal path
+// costs checked), the nearest-health search on every map, and a full round trip through
+// the path worker (request to PathReady).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../tests/space/NavBoostGraph.h"
+#include "agent/BaseGameEntity.h"
+#include "agent/Telegram.h"
+#include "core/Config.h"
+#include "platform/SceneObject.h"
+#include "space/map/Arena.h"
+#include "space/nav/APathfinding.h"
+#include "space/nav/DPathfinding.h"
+#include "space/nav/PathManager.h"
+#include "space/nav/PathPlanner.h"
+
+namespace tanks {
+namespace {
+
+// The shipped map with the most nodes (loaded last, so the search tables fit it).
+std::unique_ptr<Arena> LoadLargestMap() {
+    int largest = -1;
+    std::size_t most = 0;
+    for (int i = 0; i < Config::MaxMapNb; ++i) {
+        try {
+            std::unique_ptr<Arena> arena = Arena::Load(i);
+            if (arena->map->GetNodes().size() > most) {
+                most = arena->map->GetNodes().size();
+                largest = i;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    if (largest < 0)
+        throw std::runtime_error("no shipped map could be loaded");
+    return Arena::Load(largest);
+}
+
+struct SearchFixture {
+    SearchFixture()
+        : arena(LoadLargestMap()), boost(*arena->map), pairs(test::SpreadPairs(*arena->map)) {}
+    std::unique_ptr<Arena> arena;
+    test::BoostGridGraph boost;
+    std::vector<std::pair<const Node*, const Node*>> pairs;
+};
+
+// Both searches must agree on every pair before anything is timed.
+bool CostsAgree(benchmark::State& state, SearchFixture& f) {
+    for (auto [start, goal] : f.pairs) {
+        const auto& path =
+            APathfinding::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal));
+        const int ours =
+            path.empty() ? test::BoostGridGraph::Unreachable : APathfinding::GCost(*goal);
+        const int theirs = f.boost.Search(*start, *goal);
+        if (ours != theirs) {
+            state.SkipWithError(("path costs differ: ours " + std::to_string(ours) + ", Boost " +
+                                 std::to_string(theirs))
+                                    .c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_AStar_Ours(benchmark::State& state) {
+    SearchFixture f;  // each benchmark loads its map: the search tables fit the map in use
+    if (!CostsAgree(state, f)) {
+        return;
+    }
+    for (auto _ : state) {
+        for (auto [start, goal] : f.pairs) {
+            benchmark::DoNotOptimize(
+                APathfinding::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal)).size());
+        }
+    }
+    state.counters["nodes"] = static_cast<double>(f.arena->map->GetNodes().size());
+    state.counters["pairs"] = static_cast<double>(f.pairs.size());
+}
+BENCHMARK(BM_AStar_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_AStar_Boost(benchmark::State& state) {
+    SearchFixture f;  // each benchmark loads its map: the search tables fit the map in use
+    if (!CostsAgree(state, f)) {
+        return;
+    }
+    for (auto _ : state) {
+        for (auto [start, goal] : f.pairs) {
+            benchmark::DoNotOptimize(f.boost.Search(*start, *goal));
+        }
+    }
+    state.counters["nodes"] = static_cast<double>(f.arena->map->GetNodes().size());
+    state.counters["pairs"] = static_cast<double>(f.pairs.size());
+}
+BENCHMARK(BM_AStar_Boost)->Unit(benchmark::kMicrosecond);
+
+// Nearest health from the first blue spawn point of each map.
+void BM_NearestHealth(benchmark::State& state) {
+    std::unique_ptr<Arena> arena;
+    try {
+        arena = Arena::Load(static_cast<int>(state.range(0)));
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const ArenaMap& map = *arena->map;
+    Node* start = map.NodeFromWorldPoint(arena->info.blueSpawnPos[0], false);
+    std::vector<int> healthNodes;
+    for (Vector2 pos : arena->info.healthSpawn) {
+        if (const Node* n = map.NodeFromWorldPoint(pos, true))
+            healthNodes.push_back(n->id);
+    }
+    std::size_t found = 0;
+    for (auto _ : state) {
+        std::vector<int>& items = DPathfinding::GetItemList();
+        items.insert(items.end(), healthNodes.begin(), healthNodes.end());
+        found = DPathfinding::FindPath(start).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["nodes"] = static_cast<double>(map.GetNodes().size());
+    state.counters["items"] = static_cast<double>(healthNodes.size());
+    state.counters["steps"] = static_cast<double>(found);
+}
+BENCHMARK(BM_NearestHealth)->DenseRange(0, Config::MaxMapNb - 1)->Unit(benchmark::kMicrosecond);
+
+// The scene object comes first so that it outlives the entity built on it.
+struct BenchTankBody {
+    SceneObject object{"Tank"};
+};
+class BenchTank : private BenchTankBody, public BaseGameEntity {
+public:
+    BenchTank() : BaseGameEntity(object), planner(*this) { SetBRadius(Config::BotRadius); }
+    bool HandleMessage(const Telegram& msg) override {
+        ready += msg.type == MessageType::PathReady ? 1 : 0;
+        return true;
+    }
+    PathPlanner planner;
+    int ready = 0;
+};
+
+// Request on the frame thread, search on the worker, PathReady at the planner's update.
+void BM_WorkerRoundTrip(benchmark::State& state) {
+    SearchFixture f;
+    PathManager manager(PathManager::Mode::Worker);
+    manager.Start();
+    BenchTank tank;
+    std::size_t pair = 0;
+    for (auto _ : state) {
+        auto [start, goal] = f.pairs[pair++ % f.pairs.size()];
+        tank.SetPos(start->worldPosition.XY());
+        tank.planner.RequestPathTo(goal->worldPosition.XY());
+        manager.Flush();
+        tank.planner.UpdateGame();
+    }
+    if (tank.ready != static_cast<int>(state.iterations())) {
+        state.SkipWithError("a round trip ended without PathReady");
+    }
+}
+BENCHMARK(BM_WorkerRoundTrip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tanks
+
+BENCHMARK_MAIN();
