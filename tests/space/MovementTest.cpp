@@ -69,8 +69,8 @@ TEST_P(SegmentsTest, CornersBecomeCurvesBetweenStraightRuns) {
         const auto& expected = GetParam().segments[i];
         ASSERT_EQ(segments[i].Points().size(), expected.size()) << "segment " << i;
         for (std::size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_FLOAT_EQ(segments[i].Points()[k].x, expected[k].x) << "segment " << i;
-            EXPECT_FLOAT_EQ(segments[i].Points()[k].y, expected[k].y) << "segment " << i;
+            EXPECT_EQ(segments[i].Points()[k].x, expected[k].x) << "segment " << i;
+            EXPECT_EQ(segments[i].Points()[k].y, expected[k].y) << "segment " << i;
         }
     }
 }
