@@ -1,19 +1,18 @@
 #include "agent/BotFactory.h"
 
+#include <string>
 #include <utility>
 
 #include "agent/Tank.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "ui/UserInfo.h"
 
 namespace tanks {
 
 namespace {
 
 BotFactory* instance = nullptr;
-
-// Names of the aim indicator's children, one per weapon kind.
-constexpr const char* AimChildNames[] = {"Blaster", "Shotgun", "Rocket", "RailGun"};
 
 SceneObject* AddNode(SceneObject& parent, const char* name, RenderTag tag = RenderTag::None,
                      Vector2 localPos = Vector2::Zero()) {
@@ -114,8 +113,10 @@ std::unique_ptr<SceneObject> BotFactory::MakeTankTemplate(Team team) {
     AddNode(*root, "Hit", RenderTag::Decoration)->SetActive(false);
     SceneObject* aim = AddNode(*root, "Aim", RenderTag::Decoration);
     aim->SetActive(false);
-    for (const char* kind : AimChildNames) {
-        AddNode(*aim, kind, RenderTag::Decoration)->SetActive(false);
+    // One child per weapon kind, named after it.
+    for (ItemType kind : Config::WeaponTypes) {
+        const std::string kindName(UserInfo::KindName(kind));
+        AddNode(*aim, kindName.c_str(), RenderTag::Decoration)->SetActive(false);
     }
 
     SceneObject* label = AddNode(*root, "Label", RenderTag::Label, {0.0f, 0.9f});

@@ -10,6 +10,8 @@
 #include "agent/Telegram.h"
 #include "arms/projectiles/Projectile.h"
 #include "arms/projectiles/Rocket.h"
+#include "arms/sound/ShakeManager.h"
+#include "arms/sound/SoundManager.h"
 #include "arms/weapons/WeaponSystem.h"
 #include "brain/GoalThink.h"
 #include "brain/SensoryMemory.h"
@@ -22,28 +24,12 @@
 #include "platform/Tween.h"
 #include "platform/Vector3.h"
 #include "space/geometry/Helper.h"
+#include "space/geometry/Wall2D.h"
 #include "space/locomotion/Movement.h"
-#include "space/map/WallTests.h"
 #include "space/nav/PathPlanner.h"
 #include "ui/BotInfo.h"
 #include "ui/UserInfo.h"
 #include "ui/UserInput.h"
-
-// PENDING(sound): the sound manager and the turret shake are being built alongside; until
-// their headers land the tank plays no engine sound and its turret does not shake.
-#if __has_include("arms/sound/ShakeManager.h")
-#include "arms/sound/ShakeManager.h"
-#define TANKS_TANK_HAS_SHAKE 1
-#else
-namespace tanks {
-class ShakeManager {
-public:
-    void Init(SceneObject&, SceneObject&) {}
-    void Shoot() {}
-    void Update(bool, float) {}
-};
-}  // namespace tanks
-#endif
 
 namespace tanks {
 
@@ -65,22 +51,6 @@ constexpr float AttackGainChance = 0.3f;
 constexpr float DefenceGainChance = 0.2f;
 constexpr float SpeedGainChance = 0.3f;
 
-const char* AimChildName(ItemType type) {
-    switch (type) {
-        case ItemType::Blaster:
-            return "Blaster";
-        case ItemType::Shotgun:
-            return "Shotgun";
-        case ItemType::Rocket:
-            return "Rocket";
-        case ItemType::RailGun:
-            return "RailGun";
-        case ItemType::Health:
-            break;
-    }
-    return "";
-}
-
 // The named part of a tank's scene; a template that lacks it gets an empty one under `parent`.
 SceneObject* Require(SceneObject& root, SceneObject& parent, const char* name) {
     if (SceneObject* part = root.FindDescendant(name)) {
@@ -89,19 +59,6 @@ SceneObject* Require(SceneObject& root, SceneObject& parent, const char* name) {
     return parent.AddChild(std::make_unique<SceneObject>(name));
 }
 
-// ---- Links to parts that are still being built -------------------------------------------
-// PENDING(sound): the engine clips and the sound switch come with the sound manager.
-const AudioClip* EngineClip(bool /*idle*/) {
-    return nullptr;
-}
-const AudioClip* HealthClip() {
-    return nullptr;
-}
-bool SoundOn() {
-    return false;
-}
-void RegisterSource(AudioSource& /*source*/) {}
-
 const std::vector<Wall2D>& WorldWalls() {
     static const std::vector<Wall2D> none;
     const std::vector<Wall2D>* walls = World::Instance()->Walls();
@@ -109,7 +66,7 @@ const std::vector<Wall2D>& WorldWalls() {
 }
 
 bool WallBetween(Vector2 a, Vector2 b) {
-    return WallTests::CheckWall(WorldWalls(), a, b);
+    return World::Instance()->CheckWall(a, b);
 }
 
 }  // namespace
@@ -119,6 +76,7 @@ Tank::Tank(SceneObject& pRoot) : MovingEntity(pRoot), root(pRoot) {
 }
 
 Tank::~Tank() {
+    SoundManager::Unregister(*movementSource);
     for (TweenId flash : flashTweens) {
         TweenManager::Main().Kill(flash);
     }
@@ -154,7 +112,7 @@ void Tank::Init(Vector2 pos, bool possessed, ItemType wpType, tanks::Team pSide,
     aimNoise = AimNoiseFor(difficulty, possessed) * Random::Range(0.9f, 1.1f);
 
     listener->SetEnabled(possessed);
-    RegisterSource(*movementSource);
+    SoundManager::Register(*movementSource);
     UpdateSound(possessed);
 
     baseMaxHealth = maxHealth = static_cast<float>(Config::BotMaxHealth);
@@ -200,7 +158,7 @@ float Tank::AimNoiseFor(GameDifficulty difficulty, bool possessed) {
 }
 
 void Tank::ShowAimChild(ItemType wpType) {
-    if (SceneObject* child = aimView->FindChild(AimChildName(wpType))) {
+    if (SceneObject* child = aimView->FindChild(std::string(UserInfo::KindName(wpType)))) {
         child->SetActive(true);
     }
 }
@@ -268,21 +226,15 @@ void Tank::SetViewPart(std::unique_ptr<SceneObject> bodyView,
 
 void Tank::InitShake() {
     // Without a turret model the recoil moves the turret mount itself.
-    if (shake) {
-        shake->Init(*view, mainTower != nullptr ? *mainTower : *turitTransform);
-    }
+    shake->Init(*view, mainTower != nullptr ? *mainTower : *turitTransform);
 }
 
 void Tank::Shake(bool isMoving, float deltaTime) {
-    if (shake) {
-        Shake(isMoving, deltaTime);
-    }
+    shake->Update(isMoving, deltaTime);
 }
 
 void Tank::Recoil() {
-    if (shake) {
-        Recoil();
-    }
+    shake->Shoot();
 }
 
 void Tank::RandomizeHeading() {
@@ -294,7 +246,7 @@ void Tank::RandomizeHeading() {
 }
 
 void Tank::UpdateSound(bool idle) {
-    movementSource->SetClip(EngineClip(idle));
+    movementSource->SetClip(idle ? SoundManager::TankIdle() : SoundManager::TankDriving());
     movementSource->SetVolume(idle ? IdleVolume : DrivingVolume);
     movementSource->SetLoop(true);
     movementSource->Play();
@@ -363,8 +315,8 @@ void Tank::IncreaseHealth(float value) {
     if (isTracked) {
         UserInfo::UpdateHealth(health);
     }
-    if (SoundOn() && HealthClip() != nullptr) {
-        effectSource->PlayOneShot(*HealthClip());
+    if (SoundManager::HasSound() && SoundManager::Health() != nullptr) {
+        effectSource->PlayOneShot(*SoundManager::Health());
     }
 }
 
@@ -672,7 +624,7 @@ bool Tank::CanWalkTo(Vector2 pos) const {
 }
 
 bool Tank::CanWalkBetween(Vector2 from, Vector2 to) const {
-    return !WallTests::IsPathObstructed(WorldWalls(), from, to, BRadius());
+    return !World::Instance()->IsPathObstructed(from, to, BRadius());
 }
 
 Vector2 Tank::StepOffset() const {

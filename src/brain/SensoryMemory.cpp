@@ -7,7 +7,6 @@
 #include "core/World.h"
 #include "platform/Clock.h"
 #include "space/geometry/Geometry.h"
-#include "space/map/WallTests.h"
 
 namespace tanks {
 
@@ -15,11 +14,6 @@ namespace {
 
 World& TheWorld() {
     return *World::Instance();
-}
-
-bool WallBetween(const World& world, Vector2 a, Vector2 b) {
-    const std::vector<Wall2D>* walls = world.Walls();
-    return walls != nullptr && WallTests::CheckWall(*walls, a, b);
 }
 
 // The match clock.
@@ -116,7 +110,7 @@ void SensoryMemory::UpdateVision() {
         // The record is looked up again after hearing, which may not add records.
         MakeNewRecordIfNotPresented(bot);
         const float distSq = Vector2::DistanceSq(owner.Pos(), bot->Pos());
-        if (WallBetween(world, owner.Pos(), bot->Pos())) {
+        if (world.CheckWall(owner.Pos(), bot->Pos())) {
             MemoryRecord& record = *Find(bot);
             record.isWithinFOV = false;
             record.isShootable = false;
@@ -154,7 +148,7 @@ void SensoryMemory::UpdateWithSoundSource(Tank* noiseMaker) {
     }
     World& world = TheWorld();
     MemoryRecord& record = MakeNewRecordIfNotPresented(noiseMaker);
-    if (WallBetween(world, owner.Pos(), noiseMaker->Pos())) {
+    if (world.CheckWall(owner.Pos(), noiseMaker->Pos())) {
         record.isShootable = false;
         if (world.HasFOV()) {
             // Behind a wall only the time is refreshed: it stays remembered where it was.

@@ -15,22 +15,6 @@ namespace {
 
 UserInfo* instance = nullptr;
 
-std::string_view KindName(ItemType type) {
-    switch (type) {
-        case ItemType::Blaster:
-            return "Blaster";
-        case ItemType::Shotgun:
-            return "Shotgun";
-        case ItemType::Rocket:
-            return "Rocket";
-        case ItemType::RailGun:
-            return "RailGun";
-        case ItemType::Health:
-            return "Health";
-    }
-    return "";
-}
-
 }  // namespace
 
 UserInfo::UserInfo() {
@@ -45,6 +29,22 @@ UserInfo::~UserInfo() {
 
 UserInfo* UserInfo::Instance() {
     return instance;
+}
+
+std::string_view UserInfo::KindName(ItemType type) {
+    switch (type) {
+        case ItemType::Blaster:
+            return "Blaster";
+        case ItemType::Shotgun:
+            return "Shotgun";
+        case ItemType::Rocket:
+            return "Rocket";
+        case ItemType::RailGun:
+            return "RailGun";
+        case ItemType::Health:
+            return "Health";
+    }
+    return "";
 }
 
 std::string UserInfo::ShortestDecimal(float value) {

@@ -5,6 +5,7 @@
 // One per battle interface, reached through Instance() (set while it exists). The
 // static operations do nothing when there is no display (a headless battle).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Config.h"
@@ -61,6 +62,8 @@ public:
     std::vector<AddedStat> TakeAddedStats();
     std::vector<KillInfo> TakeKillInfos();
 
+    // The name of an item kind: "Blaster", "Shotgun", "Rocket", "RailGun" or "Health".
+    static std::string_view KindName(ItemType type);
     // The shortest decimal text of a value: 100 gives "100", 94.5 gives "94.5".
     static std::string ShortestDecimal(float value);
     // "left/max", or "--/--" when rounds are unlimited (left below 0).

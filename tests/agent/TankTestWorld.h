@@ -1,0 +1,100 @@
+#pragma once
+// A small battle without a map for the tank, perception and targeting tests: a scene,
+// the dispatcher, the sounds, the armory and pools (tanks take their weapons from them), the tank
+// factory, a heads-up display and a world whose tanks and walls the test chooses.
+//
+// The game clock and the shared random source start fresh; no tank dies into a match
+// end (the world believes the result was already shown).
+#include <memory>
+#include <vector>
+
+#include "agent/BotFactory.h"
+#include "agent/Dispatcher.h"
+#include "agent/Tank.h"
+#include "arms/pools/ArmoryFactory.h"
+#include "arms/pools/PoolManager.h"
+#include "arms/sound/SoundManager.h"
+#include "core/GameSetup.h"
+#include "core/World.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/Tween.h"
+#include "space/geometry/Wall2D.h"
+#include "ui/BotInfo.h"
+#include "ui/UserInfo.h"
+#include "ui/UserInput.h"
+
+namespace tanks::testing {
+
+class TankTestWorld {
+public:
+    explicit TankTestWorld(GameMode mode = GameMode::Survival) {
+        Clock::Main().Reset();
+        // Waits are single frames of any length, so times in the tests are exact.
+        Clock::Main().SetMaximumDeltaTime(1.0e6f);
+        Random::Seed(7);
+        TweenManager::Main().KillAll();
+        setup.mode = mode;
+        setup.hasFOV = false;
+        setup.hasExp = true;
+        setup.canHitAlly = false;
+        world.hasShownMatch = true;
+        world.input = &input;
+        world.redTeamAlive = 6;
+        world.blueTeamAlive = 6;
+        Publish();
+    }
+    ~TankTestWorld() {
+        TweenManager::Main().KillAll();
+        Clock::Main().Reset();
+    }
+    TankTestWorld(const TankTestWorld&) = delete;
+    TankTestWorld& operator=(const TankTestWorld&) = delete;
+
+    // A tank of `team` at pos, initialised as a computer tank (or the possessed one)
+    // with the blaster, against `enemies` (null: every other tank).
+    Tank& Add(Vector2 pos, Team team = Team::Blue, const TankSet* enemies = nullptr,
+              bool possessed = false, ItemType wp = ItemType::Blaster) {
+        std::unique_ptr<Tank> bot =
+            team == Team::Blue ? BotFactory::CreateBlueBot(pos) : BotFactory::CreateRedBot(pos);
+        bot->Init(pos, possessed, wp, team, GameDifficulty::Normal, enemies);
+        tanks.push_back(std::move(bot));
+        Publish();
+        return *tanks.back();
+    }
+
+    void AddWall(Vector2 a, Vector2 b) {
+        walls.emplace_back(a, b);
+        Publish();
+    }
+
+    // Advances the game clock by `seconds` in one frame.
+    static void Wait(float seconds) { Clock::Main().Tick(seconds); }
+
+    GameSetup setup;
+    SceneObject scene{"Battle"};
+    Dispatcher dispatcher;
+    SoundManager sounds;
+    ArmoryFactory armory{scene};
+    PoolManager pools;
+    BotFactory factory{scene};
+    UserInfo hud;
+    Input devices;
+    UserInput input{devices, nullptr};
+    World world{setup};
+    std::vector<Wall2D> walls;
+    std::vector<std::unique_ptr<Tank>> tanks;
+
+private:
+    void Publish() {
+        std::vector<Tank*> bots;
+        for (const auto& bot : tanks) {
+            bots.push_back(bot.get());
+        }
+        world.UseTanksAndWalls(std::move(bots), &walls);
+    }
+};
+
+}  // namespace tanks::testing

@@ -1,0 +1,96 @@
+// The heads-up display's texts, pop-ups and kill feed.
+#include "ui/UserInfo.h"
+
+#include <gtest/gtest.h>
+
+#include "agent/Tank.h"
+#include "agent/TankTestWorld.h"
+#include "arms/weapons/Weapon.h"
+#include "arms/weapons/WeaponSystem.h"
+#include "platform/Input.h"
+#include "ui/UserInput.h"
+#include "ui/WeaponInfoButton.h"
+
+namespace tanks {
+namespace {
+
+using testing::TankTestWorld;
+
+TEST(UserInfo, HealthShowsItsShortestDecimalForm) {
+    EXPECT_EQ(UserInfo::ShortestDecimal(100.0f), "100");
+    EXPECT_EQ(UserInfo::ShortestDecimal(94.5f), "94.5");
+    EXPECT_EQ(UserInfo::ShortestDecimal(0.0f), "0");
+    EXPECT_EQ(UserInfo::ShortestDecimal(88.3f), "88.3");
+}
+
+TEST(UserInfo, AmmoTextIsLeftOverMaxOrDashesWhenUnlimited) {
+    EXPECT_EQ(UserInfo::AmmoTextFor(20, 50), "20/50");
+    EXPECT_EQ(UserInfo::AmmoTextFor(0, 50), "0/50");
+    EXPECT_EQ(UserInfo::AmmoTextFor(-1, -1), "--/--");
+}
+
+TEST(UserInfo, RefreshShowsTheTanksHealthWeaponAndRounds) {
+    TankTestWorld battle;
+    Tank& bot = battle.Add({0.0f, 0.0f}, Team::Blue, nullptr, false, ItemType::Shotgun);
+    bot.ReceiveDmg(9.5f, nullptr);
+    UserInfo::Refresh(bot);
+    EXPECT_EQ(battle.hud.HealthText(), "94.5");
+    EXPECT_EQ(battle.hud.WpText(), "Shotgun");
+    EXPECT_EQ(battle.hud.AmmoText(), "20/50");
+
+    bot.GetWeaponSystem().ChangeWeapon(ItemType::Blaster);  // not carried: no change
+    UserInfo::UpdateWeapon(battle.pools.GetBlaster(bot));
+    EXPECT_EQ(battle.hud.WpText(), "Blaster");
+    EXPECT_EQ(battle.hud.AmmoText(), "--/--");
+}
+
+TEST(UserInfo, AmmoOfAWeaponNotInHandOnlyReachesItsButton) {
+    TankTestWorld battle;
+    Tank& bot = battle.Add({0.0f, 0.0f}, Team::Blue, nullptr, false, ItemType::Blaster);
+    Input devices;
+    SceneObject buttons{"Weapons"};
+    for (int i = 0; i <= 4; ++i) {
+        SceneObject* button = buttons.AddChild(std::make_unique<SceneObject>("Button"));
+        button->AddChild(std::make_unique<SceneObject>("Name"));
+        button->AddChild(std::make_unique<SceneObject>("Rounds"));
+    }
+    UserInput input(devices, &buttons);
+    input.Init();
+    battle.hud.SetInput(&input);
+    UserInfo::UpdateWeapon(bot.GetWeaponSystem().CurrentWeapon());
+    UserInfo::UpdateAmmo(battle.pools.GetRocketLauncher(bot), false);
+    EXPECT_EQ(battle.hud.AmmoText(), "--/--");
+    EXPECT_EQ(input.Weapons()[static_cast<int>(ItemType::Rocket)]->AmmoText(), "9");
+    EXPECT_EQ(input.Weapons()[static_cast<int>(ItemType::Blaster)]->AmmoText(), "-1");
+    battle.hud.SetInput(nullptr);
+}
+
+TEST(UserInfo, PopUpsAndKillFeedLinesQueueUntilTaken) {
+    TankTestWorld battle;
+    Tank& killer = battle.Add({0.0f, 0.0f}, Team::Red);
+    Tank& victim = battle.Add({2.0f, 0.0f}, Team::Blue);
+    killer.SetName("Max");
+    victim.SetName("Tom");
+    UserInfo::UpdateAddedStat(3.0f, "HP");
+    UserInfo::UpdateKillInfo(killer, victim);
+    ASSERT_EQ(battle.hud.AddedStats().size(), 1u);
+    EXPECT_EQ(battle.hud.AddedStats()[0].stat, "HP");
+    const auto lines = battle.hud.TakeKillInfos();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].killer, "Max");
+    EXPECT_EQ(lines[0].killerTeam, Team::Red);
+    EXPECT_EQ(lines[0].victim, "Tom");
+    EXPECT_EQ(lines[0].victimTeam, Team::Blue);
+    EXPECT_TRUE(battle.hud.KillInfos().empty());
+}
+
+TEST(UserInfo, WithoutADisplayTheOperationsDoNothing) {
+    ASSERT_EQ(UserInfo::Instance(), nullptr);
+    UserInfo::UpdateHealth(50.0f);
+    UserInfo::UpdateAddedStat(1.0f, "Atk");
+    UserInfo::UpdateAmmo(nullptr, true);
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace tanks
