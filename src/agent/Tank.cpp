@@ -65,6 +65,18 @@ const std::vector<Wall2D>& WorldWalls() {
     return walls != nullptr ? *walls : none;
 }
 
+// Visits the tanks `self` might fight, in order: its enemy set, or every other tank.
+template <class Visit>
+void ForEachCandidate(const Tank& self, Visit&& visit) {
+    const TankSet& candidates =
+        self.Enemies() != nullptr ? *self.Enemies() : World::Instance()->Entities();
+    for (Tank* candidate : candidates) {
+        if (candidate != &self) {
+            visit(*candidate);
+        }
+    }
+}
+
 bool WallBetween(Vector2 a, Vector2 b) {
     return World::Instance()->CheckWall(a, b);
 }
@@ -552,45 +564,32 @@ void Tank::RotateBody(float bodyRot) {
     bodyRotZ = bodyRot;
 }
 
-std::vector<Tank*> Tank::Candidates() const {
-    if (enemies != nullptr) {
-        return *enemies;
-    }
-    std::vector<Tank*> others;
-    for (Tank* bot : World::Instance()->Entities()) {
-        if (bot != this) {
-            others.push_back(bot);
-        }
-    }
-    return others;
-}
-
 Tank* Tank::FindNearestEnemy() const {
     const float reach = fovDist + BRadius();
     const float checkSq = reach * reach;
     Tank* best = nullptr;
     float bestSq = std::numeric_limits<float>::max();
-    for (Tank* candidate : Candidates()) {
-        if (!sensoryMemory->CanOpponentBeSensed(candidate)) {
-            continue;
+    ForEachCandidate(*this, [&](Tank& candidate) {
+        if (!sensoryMemory->CanOpponentBeSensed(&candidate)) {
+            return;
         }
-        const float d2 = Vector2::DistanceSq(Pos(), candidate->Pos());
-        if (candidate->IsDead() || d2 >= checkSq || d2 >= bestSq) {
-            continue;
+        const float d2 = Vector2::DistanceSq(Pos(), candidate.Pos());
+        if (candidate.IsDead() || d2 >= checkSq || d2 >= bestSq) {
+            return;
         }
         // Walls are tested only for a candidate that would become the new best.
-        if (!WallBetween(Pos(), candidate->Pos())) {
-            best = candidate;
+        if (!WallBetween(Pos(), candidate.Pos())) {
+            best = &candidate;
             bestSq = d2;
         }
-    }
+    });
     return best;
 }
 
 void Tank::UpdateVisualizationForSensibleEnemies() {
-    for (Tank* candidate : Candidates()) {
-        candidate->SetVisibility(sensoryMemory->CanOpponentBeSensed(candidate));
-    }
+    ForEachCandidate(*this, [this](Tank& candidate) {
+        candidate.SetVisibility(sensoryMemory->CanOpponentBeSensed(&candidate));
+    });
 }
 
 void Tank::CheckHitPersistant(float deltaTime) {

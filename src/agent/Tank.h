@@ -200,8 +200,6 @@ private:
     // The turret recoil of a shot.
     void Recoil();
     void HandleProjectileHit(const Telegram& msg);
-    // The tanks this tank might fight, in visiting order: its enemy set, or every other tank.
-    std::vector<Tank*> Candidates() const;
     // The side step: BRadius * 2.5 along the side vector.
     Vector2 StepOffset() const;
     void UpdatePossessedSenses(float deltaTime);
