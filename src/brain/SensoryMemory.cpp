@@ -1,7 +1,7 @@
 #include "brain/SensoryMemory.h"
 
-#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "agent/Tank.h"
 #include "core/World.h"
@@ -107,11 +107,10 @@ void SensoryMemory::UpdateVision() {
         if (CanSkip(bot)) {
             continue;
         }
-        // The record is looked up again after hearing, which may not add records.
-        MakeNewRecordIfNotPresented(bot);
+        // Hearing below finds this record, so the reference stays valid.
+        MemoryRecord& record = MakeNewRecordIfNotPresented(bot);
         const float distSq = Vector2::DistanceSq(owner.Pos(), bot->Pos());
         if (world.CheckWall(owner.Pos(), bot->Pos())) {
-            MemoryRecord& record = *Find(bot);
             record.isWithinFOV = false;
             record.isShootable = false;
             // Without the field-of-view option a bot also senses opponents behind walls
@@ -121,7 +120,6 @@ void SensoryMemory::UpdateVision() {
             }
             continue;
         }
-        MemoryRecord& record = *Find(bot);
         record.isShootable = distSq < ShotRangeSq;
         const bool inView =
             distSq < fovDistSq && Geometry::IsSecondInFOVOfFirst(owner.Pos(), owner.Heading(),
