@@ -38,13 +38,14 @@ FzSet FuzzyVariable::AddSingletonSet(std::string_view name, float minBound, floa
 FzSet FuzzyVariable::Store(std::string_view name, std::unique_ptr<FuzzySetBase> set, float minBound,
                            float maxBound) {
     FuzzySetBase& stored = *set;
-    auto it = std::find_if(memberSets_.begin(), memberSets_.end(),
-                           [name](const auto& entry) { return entry.first == name; });
-    if (it != memberSets_.end()) {
-        replacedSets_.push_back(std::move(it->second));
-        it->second = std::move(set);
+    auto it = std::find(setNames_.begin(), setNames_.end(), name);
+    if (it != setNames_.end()) {
+        auto& slot = memberSets_[static_cast<std::size_t>(it - setNames_.begin())];
+        replacedSets_.push_back(std::move(slot));
+        slot = std::move(set);
     } else {
-        memberSets_.emplace_back(std::string(name), std::move(set));
+        setNames_.emplace_back(name);
+        memberSets_.push_back(std::move(set));
     }
     AdjustRangeToFit(minBound, maxBound);
     return FzSet(stored);
@@ -58,26 +59,25 @@ void FuzzyVariable::AdjustRangeToFit(float min, float max) {
 }
 
 FuzzySetBase& FuzzyVariable::Set(std::string_view name) const {
-    for (const auto& [setName, set] : memberSets_) {
-        if (setName == name)
-            return *set;
-    }
+    auto it = std::find(setNames_.begin(), setNames_.end(), name);
+    if (it != setNames_.end())
+        return *memberSets_[static_cast<std::size_t>(it - setNames_.begin())];
     throw std::out_of_range("no fuzzy set named " + std::string(name));
 }
 
 void FuzzyVariable::Fuzzify(float val) {
     if (val < minRange_ || val > maxRange_)
         throw FuzzyValueOutOfRange();
-    for (auto& entry : memberSets_)
-        entry.second->SetDOM(entry.second->CalculateDOM(val));
+    for (auto& set : memberSets_)
+        set->SetDOM(set->CalculateDOM(val));
 }
 
 float FuzzyVariable::DefuzzifyMaxAv() const {
     float bottom = 0.0f;
     float top = 0.0f;
-    for (const auto& entry : memberSets_) {
-        bottom += entry.second->DOM();
-        top += entry.second->DOM() * entry.second->RepresentativeValue();
+    for (const auto& set : memberSets_) {
+        bottom += set->DOM();
+        top += set->DOM() * set->RepresentativeValue();
     }
     return bottom == 0.0f ? 0.0f : top / bottom;
 }
@@ -90,8 +90,8 @@ float FuzzyVariable::DefuzzifyCentroid(int numSamples) const {
     float moment = 0.0f;
     for (int i = 1; i < numSamples; ++i) {
         const float x = minRange_ + step * static_cast<float>(i);
-        for (const auto& entry : memberSets_) {
-            const float c = std::min(entry.second->CalculateDOM(x), entry.second->DOM());
+        for (const auto& set : memberSets_) {
+            const float c = std::min(set->CalculateDOM(x), set->DOM());
             area += c;
             moment += c * x;
         }

@@ -56,7 +56,9 @@ private:
                 float maxBound);
     void AdjustRangeToFit(float min, float max);
 
-    std::vector<std::pair<std::string, std::unique_ptr<FuzzySetBase>>> memberSets_;
+    // The sets in the order their names were first added, and their names at the same index.
+    std::vector<std::unique_ptr<FuzzySetBase>> memberSets_;
+    std::vector<std::string> setNames_;
     std::vector<std::unique_ptr<FuzzySetBase>> replacedSets_;
     float minRange_ = 0.0f;
     float maxRange_ = 0.0f;
