@@ -4,6 +4,7 @@
 #include "agent/Dispatcher.h"
 #include "arms/pools/ArmoryFactory.h"
 #include "arms/pools/PoolManager.h"
+#include "arms/sound/SoundManager.h"
 #include "arms/triggers/TriggerFactory.h"
 #include "arms/triggers/TriggerSystem.h"
 #include "core/World.h"
@@ -26,6 +27,7 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     dispatcher = std::make_unique<Dispatcher>();
     mapScene = SceneFile::Load(setup.mapIdx);
     arena = mapScene->CreateArenaMap();
+    soundManager = std::make_unique<SoundManager>();
     armoryFactory = std::make_unique<ArmoryFactory>(*root);
     poolManager = std::make_unique<PoolManager>();
     triggerFactory = std::make_unique<TriggerFactory>(*root);
@@ -61,6 +63,8 @@ void BattleScene::Frame(float realSeconds) {
     dispatcher->Update();
     TweenManager::Main().Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
     world->menu->Update(clock.UnscaledDeltaTime(), Input::Main().GetKeyDown(Key::Escape));
+    // What went down or up was seen by this frame; the devices report the next one's.
+    Input::Main().BeginFrame();
 }
 
 }  // namespace tanks
