@@ -9,13 +9,6 @@
 namespace tanks::test {
 namespace {
 
-void ExpectWall(const Wall2D& wall, Vector2 from, Vector2 to) {
-    EXPECT_NEAR(wall.From().x, from.x, 1e-5f);
-    EXPECT_NEAR(wall.From().y, from.y, 1e-5f);
-    EXPECT_NEAR(wall.To().x, to.x, 1e-5f);
-    EXPECT_NEAR(wall.To().y, to.y, 1e-5f);
-}
-
 TEST(ArenaWalls, BorderThenShapesInChildOrderSkippingInactiveOnes) {
     LogCapture quiet;
     WallScene scene;

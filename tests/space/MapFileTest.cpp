@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ArenaTestSupport.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "space/map/ArenaMap.h"
@@ -97,24 +98,12 @@ TEST(MapFile, WeaponKindIsTruncated) {
     EXPECT_EQ(static_cast<int>(info.weaponSpawn[0].z), 4);
 }
 
-struct BadMap {
-    const char* what;
-    std::string text;
-    std::string message;  // a fragment of the error
-};
-
-class MalformedMaps : public ::testing::TestWithParam<BadMap> {};
+class MalformedMaps : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(MalformedMaps, GiveOneErrorNamingTheFileAndTheProblem) {
-    const BadMap& c = GetParam();
-    try {
-        SaveLoad::ParseMap(c.text, "data/Map/5.xml");
-        FAIL() << c.what << ": no error";
-    } catch (const MapError& e) {
-        std::string message = e.what();
-        EXPECT_EQ(message.rfind("data/Map/5.xml", 0), 0u) << message;
-        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
-    }
+    ExpectMapError([](const std::string& text,
+                      const std::string& origin) { SaveLoad::ParseMap(text, origin); },
+                   GetParam(), "data/Map/5.xml");
 }
 
 std::string Six(const std::string& extra) {
@@ -127,39 +116,34 @@ std::string Six(const std::string& extra) {
 INSTANTIATE_TEST_SUITE_P(
     MapFile, MalformedMaps,
     ::testing::Values(
-        BadMap{"bad XML", "<Map>\n<Nodes>\n</Map>", "bad XML at line 3"},
-        BadMap{"empty", "", "bad XML"},
-        BadMap{"missing section", "<Map><Nodes/><RedSpawn/><Health/><Weapon/></Map>",
-               "the section <BlueSpawn> is missing"},
-        BadMap{"malformed number",
-               MapText("<Node w=\"True\" pX=\"1,5\" pY=\"0\" x=\"0\" y=\"0\" c=\"10\" t=\"0\"/>"),
-               "line 4: <Node>: the attribute \"pX\" is \"1,5\", not a decimal number"},
-        BadMap{"not a finite number",
-               MapText("<Node w=\"True\" pX=\"nan\" pY=\"0\" x=\"0\" y=\"0\" c=\"10\" t=\"0\"/>"),
-               "\"pX\" is \"nan\""},
-        BadMap{"fraction for an integer",
-               MapText("<Node w=\"True\" pX=\"0\" pY=\"0\" x=\"0.5\" y=\"0\" c=\"10\" t=\"0\"/>"),
-               "\"x\" is \"0.5\", not a whole number"},
-        BadMap{"bad boolean",
-               MapText("<Node w=\"yes\" pX=\"0\" pY=\"0\" x=\"0\" y=\"0\" c=\"10\" t=\"0\"/>"),
-               "\"w\" is \"yes\", not True or False"},
-        BadMap{"missing attribute",
-               MapText("<Node w=\"True\" pX=\"0\" pY=\"0\" x=\"0\" y=\"0\" t=\"0\"/>"),
-               "the attribute \"c\" is missing"},
-        BadMap{"seven spawn points", MapText({}, Six("<I x=\"9\" y=\"9\"/>")),
-               "<BlueSpawn> lists more than 6 spawn points"},
-        BadMap{"weapon kind 5", MapText({}, {}, "<I x=\"0\" y=\"0\" t=\"5\"/>"),
-               "a weapon item of kind 5"},
-        BadMap{"blaster item", MapText({}, {}, "<I x=\"0\" y=\"0\" t=\"1\"/>"),
-               "a weapon item of kind 1"},
-        BadMap{"comment in a section", MapText({}, "<!-- base --><I x=\"0\" y=\"0\"/>"),
-               "<BlueSpawn> may hold only elements, but holds a comment"}),
-    [](const ::testing::TestParamInfo<BadMap>& param) {
-        std::string name = param.param.what;
-        for (char& ch : name)
-            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return name;
-    });
+        BadFile{"bad XML", "<Map>\n<Nodes>\n</Map>", "bad XML at line 3"},
+        BadFile{"empty", "", "bad XML"},
+        BadFile{"missing section", "<Map><Nodes/><RedSpawn/><Health/><Weapon/></Map>",
+                "the section <BlueSpawn> is missing"},
+        BadFile{"malformed number",
+                MapText("<Node w=\"True\" pX=\"1,5\" pY=\"0\" x=\"0\" y=\"0\" c=\"10\" t=\"0\"/>"),
+                "line 4: <Node>: the attribute \"pX\" is \"1,5\", not a decimal number"},
+        BadFile{"not a finite number",
+                MapText("<Node w=\"True\" pX=\"nan\" pY=\"0\" x=\"0\" y=\"0\" c=\"10\" t=\"0\"/>"),
+                "\"pX\" is \"nan\""},
+        BadFile{"fraction for an integer",
+                MapText("<Node w=\"True\" pX=\"0\" pY=\"0\" x=\"0.5\" y=\"0\" c=\"10\" t=\"0\"/>"),
+                "\"x\" is \"0.5\", not a whole number"},
+        BadFile{"bad boolean",
+                MapText("<Node w=\"yes\" pX=\"0\" pY=\"0\" x=\"0\" y=\"0\" c=\"10\" t=\"0\"/>"),
+                "\"w\" is \"yes\", not True or False"},
+        BadFile{"missing attribute",
+                MapText("<Node w=\"True\" pX=\"0\" pY=\"0\" x=\"0\" y=\"0\" t=\"0\"/>"),
+                "the attribute \"c\" is missing"},
+        BadFile{"seven spawn points", MapText({}, Six("<I x=\"9\" y=\"9\"/>")),
+                "<BlueSpawn> lists more than 6 spawn points"},
+        BadFile{"weapon kind 5", MapText({}, {}, "<I x=\"0\" y=\"0\" t=\"5\"/>"),
+                "a weapon item of kind 5"},
+        BadFile{"blaster item", MapText({}, {}, "<I x=\"0\" y=\"0\" t=\"1\"/>"),
+                "a weapon item of kind 1"},
+        BadFile{"comment in a section", MapText({}, "<!-- base --><I x=\"0\" y=\"0\"/>"),
+                "<BlueSpawn> may hold only elements, but holds a comment"}),
+    CaseName);
 
 TEST(MapFile, AMissingMapHasNoNodesAndSixSpawnsAtTheOrigin) {
     TempFolder folder;

@@ -198,6 +198,8 @@ std::unique_ptr<MapScene> SceneFile::Parse(std::string_view text, const std::str
     scene->floorColor =
         ReadColor(read, root.child("Floor"), "color", Color{0.4f, 0.45f, 0.35f, 1.0f});
     scene->floor->SetColor(scene->floorColor);
+    scene->blockedColor =
+        ReadColor(read, root.child("Floor"), "blocked", Color{0.42f, 0.42f, 0.45f, 1.0f});
     ReadWalls(read, doc, *scene);
     ReadDecoration(read, doc, *scene);
     ReadLights(read, doc, *scene);
