@@ -305,6 +305,30 @@ TEST(TankKill, SurvivalBotKillingASameTeamBotIsCreditedAKill) {
     EXPECT_EQ(killer.Lv(), 2);
 }
 
+struct OwnRocketCase {
+    GameMode mode;
+    int killsAfter;
+};
+
+class TankOwnRocket : public ::testing::TestWithParam<OwnRocketCase> {};
+
+TEST_P(TankOwnRocket, TankKilledByItsOwnRocketRepliesToItself) {
+    const OwnRocketCase& c = GetParam();
+    TankTestWorld battle(c.mode);
+    TankSet blueEnemies;
+    Tank& bot =
+        battle.Add({0.0f, 0.0f}, Team::Blue, c.mode == GameMode::TwoSides ? &blueEnemies : nullptr);
+    bot.ReceiveDmg(97.0f, nullptr);  // 7 left: one blast pulse of 7 kills
+    Hit(battle, bot, bot, Shot::Rocket);
+    EXPECT_TRUE(bot.IsDead());
+    EXPECT_EQ(bot.Dead(), 1);
+    EXPECT_EQ(bot.Kill(), c.killsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TankOwnRocket,
+                         ::testing::Values(OwnRocketCase{GameMode::Survival, 1},
+                                           OwnRocketCase{GameMode::TwoSides, -1}));
+
 TEST(TankKill, KillClearsTheKillersTarget) {
     TankTestWorld battle;
     Tank& killer = battle.Add({0.0f, 0.0f}, Team::Red);
