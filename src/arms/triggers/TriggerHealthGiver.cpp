@@ -11,12 +11,8 @@ TriggerHealthGiver::TriggerHealthGiver(SceneObject& transform)
     : TriggerRespawning(transform, TriggerKind::HealthGiver) {}
 
 void TriggerHealthGiver::Setup(float health, Vector2 pos, int nodeIdx) {
-    Trigger::Setup();
-    SetPos(pos);
+    PlaceItem(pos, nodeIdx);
     healthGiven = health;
-    SetScale(1.0f);
-    SetGraphNodeIndex(nodeIdx);
-    AddCircularTriggerRegion(Pos(), Config::ItemRadius);
     timeBetweenRespawns = Config::HealthRespawnDelay * Random::Range(0.9f, 1.1f);
     SetInactive();
     // The first appearance comes later than a respawn: 18 s to 110 s into the match.
@@ -25,7 +21,7 @@ void TriggerHealthGiver::Setup(float health, Vector2 pos, int nodeIdx) {
 }
 
 void TriggerHealthGiver::Try(Tank& ravenBot) {
-    if (!IsActive() || !IsTouchingTrigger(ravenBot.Pos(), ravenBot.BRadius()))
+    if (!CanBeTakenBy(ravenBot))
         return;
     ravenBot.IncreaseHealth(healthGiven);
     DeActivate();

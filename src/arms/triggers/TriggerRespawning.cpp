@@ -1,5 +1,7 @@
 #include "arms/triggers/TriggerRespawning.h"
 
+#include "agent/Tank.h"
+#include "core/Config.h"
 #include "platform/Random.h"
 
 namespace tanks {
@@ -12,6 +14,18 @@ void TriggerRespawning::CountDown(float deltaTime) {
     timeRemainingUntilRespawn -= deltaTime;
     if (timeRemainingUntilRespawn <= 0.0f && !IsActive())
         SetActive();
+}
+
+void TriggerRespawning::PlaceItem(Vector2 pos, int nodeIdx) {
+    Trigger::Setup();
+    SetPos(pos);
+    SetScale(1.0f);
+    SetGraphNodeIndex(nodeIdx);
+    AddCircularTriggerRegion(Pos(), Config::ItemRadius);
+}
+
+bool TriggerRespawning::CanBeTakenBy(const Tank& tank) const {
+    return IsActive() && IsTouchingTrigger(tank.Pos(), tank.BRadius());
 }
 
 void TriggerRespawning::DeActivate() {

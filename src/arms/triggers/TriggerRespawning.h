@@ -21,6 +21,11 @@ protected:
     using Trigger::Trigger;
     // The count-down and re-activation of UpdateGame.
     void CountDown(float deltaTime);
+    // The item set-up shared by the kinds: the base setup, then at pos on the grid node
+    // nodeIdx with scale 1 (bounding radius 0.5) and a circle of the item radius.
+    void PlaceItem(Vector2 pos, int nodeIdx);
+    // Active, and its region touches the tank.
+    bool CanBeTakenBy(const Tank& tank) const;
 
     float timeBetweenRespawns = 0.0f;
     float timeRemainingUntilRespawn = 0.0f;
