@@ -2,6 +2,7 @@
 // random-node searches.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "ArenaTestSupport.h"
@@ -128,7 +129,10 @@ TEST(ArenaGrid, NodeFromWorldPointRoundsHalvesToEvenAndClampsWhenImprecise) {
     const Case cases[] = {
         {{0.0f, 0.0f}, true, 4, 2},      // 4.5 and 2.5 round to the even neighbour
         {{-5.01f, 0.0f}, true, -1, -1},  // just outside the left border
-        {{-5.01f, 0.0f}, false, 0, 2},  {{100.0f, -100.0f}, false, 9, 0},
+        {{-5.01f, 0.0f}, false, 0, 2},
+        {{100.0f, -100.0f}, false, 9, 0},
+        {{std::nanf(""), 0.0f}, true, -1, -1},  // not a point: off the grid
+        {{std::nanf(""), 0.0f}, false, 0, 2},
         {{5.0f, 3.0f}, true, 9, 5},   // the far corner is still on the grid
         {{4.4f, -2.4f}, true, 8, 0},  // not the inverse of the layout: x = 4.5 is nearer
     };
