@@ -168,6 +168,23 @@ TEST_F(PoolTest, ExplosionsPlayTheirClipWhenSoundIsOnTheMuzzleFlashNever) {
     SoundManager::SetHasSound(true);
 }
 
+TEST_F(PoolTest, ClearDestroysTheObjectsOfTheProjectilesSoundsAndWeaponsButNotOfBlasters) {
+    const std::size_t before = battle.scene.ChildCount();
+    pools.GetBolt(shooter, {3, 0}, 8);
+    pools.RetrieveProjectile(*pools.GetSlug(shooter, {3, 0}, 9));
+    pools.Init(1);
+    pools.GetShotGun(shooter);  // mounted on the tank
+    ASSERT_EQ(battle.scene.ChildCount(), before + 12);
+    const std::size_t mounted = shooter.View()->ChildCount();
+    pools.Clear();
+    EXPECT_EQ(battle.scene.ChildCount(), before);
+    EXPECT_EQ(shooter.View()->ChildCount(), mounted - 1);
+    EXPECT_EQ(pools.BoltPool().Size(), 0u);
+    EXPECT_EQ(pools.ShotgunPool().Size(), 0u);
+    EXPECT_TRUE(pools.InactiveSoundTriggers().empty());
+    EXPECT_EQ(pools.BlasterPool().Size(), 1u);  // the shooter's own
+}
+
 TEST_F(PoolTest, TheWorldRetiresADeadProjectileWithASmallExplosionWhereItEnded) {
     battle.world.AddBolt(shooter, {3, 0}, Config::BoltDist);
     ASSERT_EQ(battle.world.projectiles.size(), 1u);

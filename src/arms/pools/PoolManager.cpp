@@ -160,9 +160,14 @@ void PoolManager::Clear() {
     railgunPool.Clear();
     shotgunPool.Clear();
     rlPool.Clear();
+    std::vector<SceneObject*> objects;
+    for (const auto& trigger : soundTriggers)
+        objects.push_back(&trigger->Transform());
     activeSoundTriggers.clear();
     inactiveSoundTriggers.clear();
-    soundTriggers.clear();
+    soundTriggers.clear();  // the triggers go before the objects they use
+    for (SceneObject* object : objects)
+        DestroySceneObject(*object);
 }
 
 }  // namespace tanks
