@@ -20,6 +20,7 @@ class ArenaMap;
 class BotFactory;
 class ArmoryFactory;
 class PoolManager;
+class SoundManager;
 class TriggerFactory;
 class UserInfo;
 class PathManager;
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Dispatcher> dispatcher;
     std::unique_ptr<MapScene> mapScene;
     std::unique_ptr<ArenaMap> arena;
+    std::unique_ptr<SoundManager> soundManager;
     std::unique_ptr<ArmoryFactory> armoryFactory;
     std::unique_ptr<PoolManager> poolManager;
     std::unique_ptr<TriggerFactory> triggerFactory;
