@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "arms/weapons/WeaponRules.h"
+#include "brain/FuzzyWeaponRuleSets.h"
 #include "brain/fuzzy/FuzzyKey.h"
 #include "brain/fuzzy/FuzzyModule.h"
 #include "brain/fuzzy/FuzzyVariable.h"
@@ -116,6 +117,31 @@ TEST(WeaponRating, ARatingDependsOnlyOnItsInputs) {
     const float first = WeaponRules::Rate(module, 6.0f, 9);
     WeaponRules::Rate(module, 1.0f, 50);
     EXPECT_FLOAT_EQ(WeaponRules::Rate(module, 6.0f, 9), first);
+}
+
+// The game's rule sets against a fuzzylite engine built independently from the published
+// tables (one rule per output term, see FuzzyWeaponRuleSets.h).
+TEST(WeaponRating, TheGameRuleSetsRateAsAFuzzyliteEngineOfTheSameTables) {
+    using namespace fuzzytest;
+    const std::pair<ItemType, RuleSetSpec> kinds[] = {{ItemType::Blaster, BlasterRules()},
+                                                      {ItemType::Shotgun, ShotGunRules()},
+                                                      {ItemType::Rocket, RocketLauncherRules()},
+                                                      {ItemType::RailGun, RailGunRules()}};
+    for (const auto& [kind, spec] : kinds) {
+        FuzzyModule ours;
+        WeaponRules::Build(kind, ours);
+        auto engine = BuildFuzzylite(spec);
+        for (float dist = 0.0f; dist <= 100.0f; dist += 0.5f) {
+            for (int rounds = 0; rounds <= (spec.usesAmmo ? 50 : 0); ++rounds) {
+                std::optional<int> counted;
+                if (spec.usesAmmo)
+                    counted = rounds;
+                ASSERT_NEAR(WeaponRules::Rate(ours, dist, counted),
+                            RateFuzzylite(*engine, spec.usesAmmo, dist, rounds), 1e-3)
+                    << spec.weapon << " at " << dist << " with " << rounds;
+            }
+        }
+    }
 }
 
 }  // namespace

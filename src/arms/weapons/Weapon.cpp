@@ -1,6 +1,5 @@
 #include "arms/weapons/Weapon.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
