@@ -16,6 +16,7 @@
 #include "brain/GoalThink.h"
 #include "brain/SensoryMemory.h"
 #include "brain/TargetingSystem.h"
+#include "core/BattleStats.h"
 #include "core/LvConfig.h"
 #include "core/World.h"
 #include "platform/Audio.h"
@@ -279,6 +280,7 @@ void Tank::ReceiveDmg(float value, Tank* attacker) {
     // Every counted hit costs at least 1 health, whatever the defence.
     const float loss = std::max(value - defence, 1.0f);
     SetHealth(health - loss);
+    BattleStats::RecordHit(attacker, *this, loss);
     World& world = *World::Instance();
     if (health <= 0.0f && IsAlive() && world.EntityAlive() > 0) {
         SetHealth(0.0f);

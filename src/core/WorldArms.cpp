@@ -2,6 +2,7 @@
 // lists, the muzzle flash, and the camera shake when the player's tank fires.
 #include "agent/Tank.h"
 #include "arms/pools/PoolManager.h"
+#include "core/BattleStats.h"
 #include "core/World.h"
 #include "platform/CameraShake.h"
 #include "platform/SceneObject.h"
@@ -34,6 +35,7 @@ void World::AddBolt(Tank& shooter, Vector2 target, float maxDist) {
     if (!pools)
         return;
     Launch(projectiles, pools->GetBolt(shooter, target, maxDist));
+    BattleStats::RecordShot(shooter, ItemType::Blaster);
     AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     if (&shooter == userEntity && screenShake)
         screenShake->Shake(shooter.Pos(), ShotShakeMagnitude, ShotShakeDuration);
@@ -46,6 +48,7 @@ void World::AddShotGunPallet(Tank& shooter, Vector2 target, float maxDist, bool 
     Launch(projectiles, pools->GetPallet(shooter, target, maxDist));
     if (!effect)
         return;
+    BattleStats::RecordShot(shooter, ItemType::Shotgun);  // one shell, the first pellet
     AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     if (&shooter == userEntity && screenShake)
         screenShake->Shake(shooter.Pos(), ShotShakeMagnitude, ShotShakeDuration);
@@ -54,6 +57,7 @@ void World::AddShotGunPallet(Tank& shooter, Vector2 target, float maxDist, bool 
 void World::AddRocket(Tank& shooter, Vector2 target, float maxDist) {
     if (PoolManager* pools = PoolManager::Instance()) {
         Launch(projectiles, pools->GetRocket(shooter, target, maxDist));
+        BattleStats::RecordShot(shooter, ItemType::Rocket);
         AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     }
 }
@@ -61,6 +65,7 @@ void World::AddRocket(Tank& shooter, Vector2 target, float maxDist) {
 void World::AddRailGunSlug(Tank& shooter, Vector2 target, float maxDist) {
     if (PoolManager* pools = PoolManager::Instance()) {
         Launch(projectiles, pools->GetSlug(shooter, target, maxDist));
+        BattleStats::RecordShot(shooter, ItemType::RailGun);
         AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     }
 }

@@ -1,6 +1,7 @@
 #include "arms/triggers/TriggerHealthGiver.h"
 
 #include "agent/Tank.h"
+#include "core/BattleStats.h"
 #include "core/Config.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -24,6 +25,7 @@ void TriggerHealthGiver::Try(Tank& ravenBot) {
     if (!CanBeTakenBy(ravenBot))
         return;
     ravenBot.IncreaseHealth(healthGiven);
+    BattleStats::RecordItem(ravenBot, ItemType::Health);
     DeActivate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "agent/Tank.h"
 #include "arms/weapons/WeaponSystem.h"
+#include "core/BattleStats.h"
 #include "platform/Random.h"
 
 namespace tanks {
@@ -19,6 +20,7 @@ void TriggerWeaponGiver::Try(Tank& ravenBot) {
     if (!CanBeTakenBy(ravenBot))
         return;
     ravenBot.GetWeaponSystem().AddWeapon(weaponType);
+    BattleStats::RecordItem(ravenBot, weaponType);
     DeActivate();
 }
 
