@@ -127,18 +127,18 @@ TEST(WeaponRating, TheGameRuleSetsRateAsAFuzzyliteEngineOfTheSameTables) {
                                                       {ItemType::Shotgun, ShotGunRules()},
                                                       {ItemType::Rocket, RocketLauncherRules()},
                                                       {ItemType::RailGun, RailGunRules()}};
-    for (const auto& [kind, spec] : kinds) {
+    for (const auto& [kind, table] : kinds) {
         FuzzyModule ours;
         WeaponRules::Build(kind, ours);
-        auto engine = BuildFuzzylite(spec);
+        auto engine = BuildFuzzylite(table);
         for (float dist = 0.0f; dist <= 100.0f; dist += 0.5f) {
-            for (int rounds = 0; rounds <= (spec.usesAmmo ? 50 : 0); ++rounds) {
+            for (int rounds = 0; rounds <= (table.usesAmmo ? 50 : 0); ++rounds) {
                 std::optional<int> counted;
-                if (spec.usesAmmo)
+                if (table.usesAmmo)
                     counted = rounds;
                 ASSERT_NEAR(WeaponRules::Rate(ours, dist, counted),
-                            RateFuzzylite(*engine, spec.usesAmmo, dist, rounds), 1e-3)
-                    << spec.weapon << " at " << dist << " with " << rounds;
+                            RateFuzzylite(*engine, table.usesAmmo, dist, rounds), 1e-3)
+                    << table.weapon << " at " << dist << " with " << rounds;
             }
         }
     }
