@@ -4,7 +4,6 @@
 #include "arms/pools/PoolManager.h"
 #include "arms/weapons/Weapon.h"
 #include "brain/TargetingSystem.h"
-#include "core/BattleStats.h"
 #include "platform/Random.h"
 #include "space/geometry/Transformation.h"
 #include "ui/UserInfo.h"
@@ -195,8 +194,6 @@ bool WeaponSystem::ShootAt(Vector2 pos) {
     if (!currentWeapon)
         return false;
     const bool result = currentWeapon->ShootAt(pos);
-    if (result)
-        BattleStats::RecordShot(owner, currentWeapon->Type());  // a report's shot count
     if (owner.IsTracked())
         UserInfo::UpdateAmmo(currentWeapon, true);
     return result;
