@@ -10,27 +10,16 @@ namespace {
 
 struct Item {
     int id = 0;
-    int priority = 0;  // smaller comes first
-    int tag = 0;       // tells apart items of equal priority
-};
-
-struct SmallerFirst {
-    int operator()(const Item& a, const Item& b) const {
-        if (a.priority == b.priority)
-            return 0;
-        return a.priority < b.priority ? 1 : -1;
-    }
 };
 
 class HeapTest : public ::testing::Test {
 protected:
-    HeapTest() : heap(16, SmallerFirst{}) {
+    HeapTest() : heap(16) {
         for (int i = 0; i < 16; ++i)
-            items.push_back({i, 0, 0});
+            items.push_back({i});
     }
     Item* Put(int id, int priority) {
-        items[static_cast<std::size_t>(id)].priority = priority;
-        heap.Add(&items[static_cast<std::size_t>(id)]);
+        heap.Add(&items[static_cast<std::size_t>(id)], priority);
         return &items[static_cast<std::size_t>(id)];
     }
     std::vector<int> Drain() {
@@ -40,7 +29,7 @@ protected:
         return ids;
     }
     std::vector<Item> items;
-    Heap<Item, SmallerFirst> heap;
+    Heap<Item, int> heap;
 };
 
 TEST_F(HeapTest, RemovesInPriorityOrder) {
@@ -65,11 +54,16 @@ TEST_F(HeapTest, ContainsFollowsAddRemoveAndClear) {
     EXPECT_FALSE(heap.Contains(a));
 }
 
+TEST(HeapCompareTest, SmallerPriorityBelongsNearerTheRoot) {
+    EXPECT_GT((Heap<Item, int>::Compare(1, 2)), 0);
+    EXPECT_LT((Heap<Item, int>::Compare(2, 1)), 0);
+    EXPECT_EQ((Heap<Item, int>::Compare(2, 2)), 0);
+}
+
 TEST_F(HeapTest, UpdateItemMovesAnImprovedItemUp) {
     for (int id = 0; id < 8; ++id)
         Put(id, 10 + id);
-    items[7].priority = 1;
-    heap.UpdateItem(&items[7]);
+    heap.UpdateItem(&items[7], 1);
     EXPECT_EQ(heap.RemoveFirst()->id, 7);
     EXPECT_EQ(heap.RemoveFirst()->id, 0);
 }

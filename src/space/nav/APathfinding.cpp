@@ -11,9 +11,10 @@ std::vector<int> APathfinding::gCosts;
 std::vector<int> APathfinding::hCosts;
 std::vector<Node*> APathfinding::parents;
 std::vector<char> APathfinding::closedSet;
-Heap<Node, APathfinding::OpenCompare> APathfinding::openSet;
+Heap<Node, APathfinding::Priority> APathfinding::openSet;
 std::vector<Node*> APathfinding::path;
 int APathfinding::expanded = 0;
+NavGraph APathfinding::graph;
 
 void APathfinding::Init(int size) {
     const auto n = static_cast<std::size_t>(size);
@@ -21,23 +22,22 @@ void APathfinding::Init(int size) {
     hCosts.assign(n, 0);
     parents.assign(n, nullptr);
     closedSet.assign(n, 0);
-    openSet = Heap<Node, OpenCompare>(size, OpenCompare{});
+    openSet = Heap<Node, Priority>(size);
     path.clear();
     path.reserve(n);
+    graph.Reset(size);
+}
+
+APathfinding::Priority APathfinding::PriorityOf(int g, int h) {
+    return (static_cast<Priority>(static_cast<std::uint32_t>(g + h)) << 32) |
+           static_cast<std::uint32_t>(h);
 }
 
 int APathfinding::Compare(const Node& nodeA, const Node& nodeB) {
     const auto a = static_cast<std::size_t>(nodeA.id);
     const auto b = static_cast<std::size_t>(nodeB.id);
-    const int fA = gCosts[a] + hCosts[a];
-    const int fB = gCosts[b] + hCosts[b];
-    if (fA != fB) {
-        return fA < fB ? 1 : -1;
-    }
-    if (hCosts[a] != hCosts[b]) {
-        return hCosts[a] < hCosts[b] ? 1 : -1;
-    }
-    return 0;
+    return Heap<Node, Priority>::Compare(PriorityOf(gCosts[a], hCosts[a]),
+                                         PriorityOf(gCosts[b], hCosts[b]));
 }
 
 int APathfinding::GCost(const Node& node) {
@@ -57,12 +57,17 @@ const std::vector<Node*>& APathfinding::FindPath(Node* startNode, Node* targetNo
     std::fill(parents.begin(), parents.end(), nullptr);
     expanded = 0;
 
-    openSet.Add(startNode);
+    graph.Ensure(startNode);
+    openSet.Add(startNode, PriorityOf(0, 0));
+    closedSet[static_cast<std::size_t>(startNode->id)] = GridSearch::Open;
+    const int target = targetNode->id;
     Node* reached = GridSearch::Run(
-        gCosts, parents, closedSet, openSet, expanded,
-        [targetNode](const Node* n) { return n == targetNode; },
-        [targetNode](const Node* n) {
-            hCosts[static_cast<std::size_t>(n->id)] = n->Distance(*targetNode);
+        graph, gCosts, parents, closedSet, openSet, expanded,
+        [target](int id) { return id == target; },
+        [target](int id) {
+            const auto i = static_cast<std::size_t>(id);
+            hCosts[i] = graph.Distance(id, target);
+            return PriorityOf(gCosts[i], hCosts[i]);
         });
     return reached != nullptr ? RetracePath(startNode, targetNode) : path;
 }

@@ -10,9 +10,11 @@
 // diagonal node is walkable. The heuristic is the plain step distance, which never
 // overestimates. Of two open nodes the one with the smaller f = g + h is expanded first,
 // and on equal f the one with the smaller h.
+#include <cstdint>
 #include <vector>
 
 #include "space/nav/Heap.h"
+#include "space/nav/NavGraph.h"
 
 namespace tanks {
 
@@ -40,19 +42,20 @@ public:
     static int HCost(const Node& node);
 
 private:
-    struct OpenCompare {
-        int operator()(const Node& a, const Node& b) const { return Compare(a, b); }
-    };
+    // f in the high half, h in the low half: smaller f first, then smaller h.
+    using Priority = std::uint64_t;
+    static Priority PriorityOf(int g, int h);
 
     static const std::vector<Node*>& RetracePath(Node* startNode, Node* endNode);
 
     static std::vector<int> gCosts;
     static std::vector<int> hCosts;
     static std::vector<Node*> parents;
-    static std::vector<char> closedSet;
-    static Heap<Node, OpenCompare> openSet;
+    static std::vector<char> closedSet;  // by node id: GridSearch::State
+    static Heap<Node, Priority> openSet;
     static std::vector<Node*> path;
     static int expanded;
+    static NavGraph graph;
 };
 
 }  // namespace tanks

@@ -11,23 +11,25 @@ namespace tanks {
 std::vector<int> DPathfinding::costs;
 std::vector<Node*> DPathfinding::parents;
 std::vector<char> DPathfinding::closedSet;
-Heap<Node, DPathfinding::OpenCompare> DPathfinding::openSet;
+Heap<Node, int> DPathfinding::openSet;
 std::vector<Node*> DPathfinding::path;
 std::vector<int> DPathfinding::itemList;
 std::vector<char> DPathfinding::itemMarks;
 int DPathfinding::expanded = 0;
+NavGraph DPathfinding::graph;
 
 void DPathfinding::Init(int size) {
     const auto n = static_cast<std::size_t>(size);
     costs.assign(n, std::numeric_limits<int>::max());
     parents.assign(n, nullptr);
     closedSet.assign(n, 0);
-    openSet = Heap<Node, OpenCompare>(size, OpenCompare{});
+    openSet = Heap<Node, int>(size);
     path.clear();
     path.reserve(n);
     itemList.clear();
     itemList.reserve(64);
     itemMarks.assign(n, 0);
+    graph.Reset(size);
 }
 
 std::vector<int>& DPathfinding::GetItemList() {
@@ -36,12 +38,8 @@ std::vector<int>& DPathfinding::GetItemList() {
 }
 
 int DPathfinding::Compare(const Node& nodeA, const Node& nodeB) {
-    const int a = costs[static_cast<std::size_t>(nodeA.id)];
-    const int b = costs[static_cast<std::size_t>(nodeB.id)];
-    if (a == b) {
-        return 0;
-    }
-    return a < b ? 1 : -1;
+    return Heap<Node, int>::Compare(costs[static_cast<std::size_t>(nodeA.id)],
+                                    costs[static_cast<std::size_t>(nodeB.id)]);
 }
 
 int DPathfinding::Cost(const Node& node) {
@@ -54,14 +52,14 @@ const std::vector<Node*>& DPathfinding::FindPath(Node* startNode) {
             itemMarks[static_cast<std::size_t>(id)] = 1;
         }
     }
-    const std::vector<Node*>& result = Search(
-        startNode, [](const Node* n) { return itemMarks[static_cast<std::size_t>(n->id)] != 0; });
+    const std::vector<Node*>& result =
+        Search(startNode, [](int id) { return itemMarks[static_cast<std::size_t>(id)] != 0; });
     std::fill(itemMarks.begin(), itemMarks.end(), 0);
     return result;
 }
 
 const std::vector<Node*>& DPathfinding::FindPath(Node* startNode, Node* targetNode) {
-    return Search(startNode, [targetNode](const Node* n) { return n == targetNode; });
+    return Search(startNode, [target = targetNode->id](int id) { return id == target; });
 }
 
 template <typename Condition>
@@ -74,9 +72,11 @@ const std::vector<Node*>& DPathfinding::Search(Node* startNode, Condition condit
     expanded = 0;
 
     costs[static_cast<std::size_t>(startNode->id)] = 0;
-    openSet.Add(startNode);
-    Node* reached = GridSearch::Run(costs, parents, closedSet, openSet, expanded, condition,
-                                    [](const Node*) {});
+    graph.Ensure(startNode);
+    openSet.Add(startNode, 0);
+    closedSet[static_cast<std::size_t>(startNode->id)] = GridSearch::Open;
+    Node* reached = GridSearch::Run(graph, costs, parents, closedSet, openSet, expanded, condition,
+                                    [](int id) { return costs[static_cast<std::size_t>(id)]; });
     return reached != nullptr ? RetracePath(startNode, reached) : path;
 }
 

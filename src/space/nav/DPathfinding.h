@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "space/nav/Heap.h"
+#include "space/nav/NavGraph.h"
 
 namespace tanks {
 
@@ -36,22 +37,19 @@ public:
     static int Cost(const Node& node);
 
 private:
-    struct OpenCompare {
-        int operator()(const Node& a, const Node& b) const { return Compare(a, b); }
-    };
-
     template <typename Condition>
     static const std::vector<Node*>& Search(Node* startNode, Condition condition);
     static const std::vector<Node*>& RetracePath(Node* startNode, Node* endNode);
 
     static std::vector<int> costs;
     static std::vector<Node*> parents;
-    static std::vector<char> closedSet;
-    static Heap<Node, OpenCompare> openSet;
+    static std::vector<char> closedSet;  // by node id: GridSearch::State
+    static Heap<Node, int> openSet;
     static std::vector<Node*> path;
     static std::vector<int> itemList;
     static std::vector<char> itemMarks;  // by node id: holds a wanted item
     static int expanded;
+    static NavGraph graph;
 };
 
 }  // namespace tanks

@@ -2,50 +2,61 @@
 // The loop that A* and the nearest-item search share: take the best open node, close
 // it, stop when it is a goal, else relax the edges to its walkable, unclosed neighbours
 // (entering n from m costs Distance(m, n) + n.cost) in the stored neighbour order.
-// The caller has reset its tables and put the start on the open set.
+// The caller has reset its tables and put the start on the open set (marked Open); the
+// edges come from the compact copy of the node graph. The states table is the closed set
+// and a quick open-set membership test in one.
 #include <vector>
 
 #include "space/map/Node.h"
+#include "space/nav/NavGraph.h"
 
 namespace tanks {
 
 class GridSearch {
 public:
-    // Returns the goal node reached, or null when the open set ran empty. `onReach(n)` runs
-    // after n's cost and parent were set, before n enters or moves up in the open set.
-    template <typename OpenSet, typename IsGoal, typename OnReach>
-    static Node* Run(std::vector<int>& costs, std::vector<Node*>& parents,
-                     std::vector<char>& closedSet, OpenSet& openSet, int& expanded, IsGoal isGoal,
-                     OnReach onReach) {
+    // Per node id during a search: not seen yet, in the open set, or in the closed set.
+    enum State : char { Unseen = 0, Open = 1, Closed = 2 };
+
+    // Returns the goal node reached, or null when the open set ran empty. `isGoal(id)`
+    // tells a goal; `reach(id)` runs after the node's cost and parent were set and gives
+    // its priority in the open set.
+    template <typename OpenSet, typename IsGoal, typename Reach>
+    static Node* Run(const NavGraph& graph, std::vector<int>& costs, std::vector<Node*>& parents,
+                     std::vector<char>& states, OpenSet& openSet, int& expanded, IsGoal isGoal,
+                     Reach reach) {
         while (openSet.Count() > 0) {
-            Node* current = openSet.RemoveFirst();
+            const int c = openSet.RemoveFirstId();
+            Node* current = graph.NodeOf(c);
             ++expanded;
-            const auto c = static_cast<std::size_t>(current->id);
-            closedSet[c] = 1;
-            if (isGoal(current)) {
+            states[Index(c)] = Closed;
+            if (isGoal(c)) {
                 return current;
             }
-            for (Node* n : current->neighbors) {
-                const auto i = static_cast<std::size_t>(n->id);
-                if (!n->walkable || closedSet[i] != 0) {
+            for (const NavGraph::Edge* e = graph.EdgesBegin(c); e != graph.EdgesEnd(c); ++e) {
+                const int i = e->to;
+                const char state = states[Index(i)];
+                if (state == Closed) {
                     continue;
                 }
-                const int newCost = costs[c] + current->Distance(*n) + n->cost;
-                const bool open = openSet.Contains(n);
-                if (newCost < costs[i] || !open) {
-                    costs[i] = newCost;
-                    parents[i] = current;
-                    onReach(n);
+                const int newCost = costs[Index(c)] + e->cost;
+                const bool open = state == Open;
+                if (newCost < costs[Index(i)] || !open) {
+                    costs[Index(i)] = newCost;
+                    parents[Index(i)] = current;
                     if (open) {
-                        openSet.UpdateItem(n);
+                        openSet.UpdateItem(i, reach(i));
                     } else {
-                        openSet.Add(n);
+                        states[Index(i)] = Open;
+                        openSet.Add(i, graph.NodeOf(i), reach(i));
                     }
                 }
             }
         }
         return nullptr;
     }
+
+private:
+    static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
 };
 
 }  // namespace tanks

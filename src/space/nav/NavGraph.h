@@ -1,0 +1,60 @@
+#pragma once
+// A compact copy of the map's node graph for the grid searches: per node id its grid
+// cell and its edges to walkable neighbours (in the stored neighbour order) with the cost
+// of entering each (Distance + the neighbour's cost). The searches walk these flat tables
+// instead of the scattered node objects.
+//
+// The copy is made lazily: the first search from a node not yet known copies everything
+// reachable through neighbour links from it (every cell of a grid, walkable or not, links
+// to its neighbours, so one copy usually covers the map). `Reset` (the searches' Init, at
+// every map set-up) forgets it, so nodes changed after set-up but before the first search
+// are seen; the node graph must not change between searches of one set-up.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace tanks {
+
+class Node;
+
+class NavGraph {
+public:
+    struct Edge {
+        std::int32_t to;    // neighbour id
+        std::int32_t cost;  // Distance(node, neighbour) + neighbour's cost
+    };
+
+    // Forgets the copy; ids of the next map lie below `size`.
+    void Reset(int size);
+    // Makes sure `node` and everything linked to it are copied.
+    void Ensure(Node* node);
+
+    Node* NodeOf(int id) const { return nodes[static_cast<std::size_t>(id)]; }
+    const Edge* EdgesBegin(int id) const { return edges.data() + first[Index(id)]; }
+    const Edge* EdgesEnd(int id) const {
+        return edges.data() + first[Index(id)] + count[Index(id)];
+    }
+    int GridX(int id) const { return gridX[Index(id)]; }
+    int GridY(int id) const { return gridY[Index(id)]; }
+
+    // Node::Distance of two copied nodes: 14 per diagonal step, 10 per straight one.
+    int Distance(int a, int b) const {
+        const int dx = std::abs(gridX[Index(a)] - gridX[Index(b)]);
+        const int dy = std::abs(gridY[Index(a)] - gridY[Index(b)]);
+        return dx < dy ? 14 * dx + 10 * (dy - dx) : 14 * dy + 10 * (dx - dy);
+    }
+
+private:
+    static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
+    void Copy(Node* node);
+
+    std::vector<Node*> nodes;
+    std::vector<std::int32_t> first;
+    std::vector<std::int32_t> count;
+    std::vector<std::int32_t> gridX;
+    std::vector<std::int32_t> gridY;
+    std::vector<Edge> edges;
+    std::vector<Node*> pending;  // discovery queue
+};
+
+}  // namespace tanks

@@ -1,0 +1,59 @@
+// Our A* finds paths as cheap as Boost Graph's astar_search on the same graph: on a
+// walled arena with blurred costs and on every shipped map.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "NavBattle.h"
+#include "NavBoostGraph.h"
+#include "core/Config.h"
+#include "platform/Random.h"
+#include "space/map/Arena.h"
+#include "space/nav/APathfinding.h"
+
+namespace tanks {
+namespace {
+
+// Our cost of the path, or Unreachable.
+int OurCost(const Node* start, const Node* goal) {
+    const auto& path = APathfinding::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal));
+    return path.empty() ? test::BoostGridGraph::Unreachable : APathfinding::GCost(*goal);
+}
+
+TEST(NavBoostCostTest, EqualCostsOnAWalledArenaWithManyPairs) {
+    Random::Seed(5);
+    std::vector<std::string> rows(20, std::string(30, '.'));
+    for (int k = 0; k < 150; ++k) {
+        rows[static_cast<std::size_t>(Random::Range(0, 20))]
+            [static_cast<std::size_t>(Random::Range(0, 30))] = '#';
+    }
+    test::NavArena arena(rows);  // the blur spreads the wall costs
+    test::BoostGridGraph boost(*arena.map);
+    int reachable = 0;
+    for (int k = 0; k < 200; ++k) {
+        const Node* start = arena.At(Random::Range(0, 30), Random::Range(0, 20));
+        const Node* goal = arena.At(Random::Range(0, 30), Random::Range(0, 20));
+        if (!goal->walkable)
+            continue;
+        const int ours = OurCost(start, goal);
+        ASSERT_EQ(ours, boost.Search(*start, *goal)) << "pair " << k;
+        reachable += ours >= 0 ? 1 : 0;
+    }
+    EXPECT_GT(reachable, 100);
+}
+
+TEST(NavBoostCostTest, EqualCostsOnEveryShippedMap) {
+    for (int map = 0; map < Config::MaxMapNb; ++map) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        std::unique_ptr<Arena> arena = Arena::Load(map);
+        test::BoostGridGraph boost(*arena->map);
+        for (auto [start, goal] : test::SpreadPairs(*arena->map)) {
+            const int ours = OurCost(start, goal);
+            EXPECT_EQ(ours, boost.Search(*start, *goal));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tanks
