@@ -45,14 +45,15 @@ void IngameMenu::ShowKD() {
     kdViewContentPosition = Vector2{};
     std::vector<Tank*> sorted = world.Entities();
     std::sort(sorted.begin(), sorted.end(), [](const Tank* a, const Tank* b) {
-        if (a->Kill() != b->Kill()) {
-            return a->Kill() > b->Kill();
-        }
-        return a->Dead() < b->Dead();
+        return RanksBefore(a->Kill(), a->Dead(), b->Kill(), b->Dead());
     });
     for (std::size_t i = 0; i < sorted.size() && i < kdList.size(); ++i) {
         kdList[i].Refresh(*sorted[i]);
     }
+}
+
+bool IngameMenu::RanksBefore(int killsA, int deathsA, int killsB, int deathsB) {
+    return killsA != killsB ? killsA > killsB : deathsA < deathsB;
 }
 
 void IngameMenu::ToggleSpeedUpPannel(bool on) {

@@ -47,6 +47,9 @@ public:
     // Leaving the match: the front end loads the main menu.
     void ToMenuAction();
 
+    // The score panel's order: more kills first, at equal kills fewer deaths first.
+    static bool RanksBefore(int killsA, int deathsA, int killsB, int deathsB);
+
     // ---- What the front end draws --------------------------------------------------------
     bool mainBlockShown = false;
     bool pausePanelShown = false;

@@ -1,0 +1,30 @@
+#pragma once
+// One stat-increase pop-up of the player's heads-up display: "+3 HP" with the number in a
+// larger size. It slides in, holds, fades and then is gone: 1.65 seconds in all.
+#include <string>
+
+namespace tanks {
+
+class AddedStatElement {
+public:
+    static constexpr float SlideTime = 0.25f;
+    static constexpr float HoldTime = 1.2f;
+    static constexpr float FadeTime = 0.2f;
+    static constexpr float LifeTime = SlideTime + HoldTime + FadeTime;
+
+    // `stat` is the stat's name ("HP", "Atk", "Def", "Mov").
+    void Init(float value, const std::string& stat);
+    // Advances the animation; false once the pop-up should be destroyed.
+    bool Update(float deltaTime);
+
+    // A whole number without decimals ("1"), any other with two ("0.03").
+    static std::string FormatValue(float value);
+
+    const std::string& Label() const { return label; }
+
+private:
+    std::string label;
+    float age = 0.0f;
+};
+
+}  // namespace tanks

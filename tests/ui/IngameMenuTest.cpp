@@ -1,0 +1,140 @@
+// The in-match menu: the Escape key, pausing and game speed, the score panel's order and
+// texts, and the kill-feed lines and stat pop-ups.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/GameSetup.h"
+#include "core/World.h"
+#include "platform/Clock.h"
+#include "ui/AddedStatElement.h"
+#include "ui/IngameMenu.h"
+#include "ui/KDContent.h"
+#include "ui/KillInfoElement.h"
+
+namespace tanks {
+namespace {
+
+class IngameMenuTest : public ::testing::Test {
+protected:
+    GameSetup setup;
+    World world{setup};
+    Clock clock;
+    IngameMenu menu{world, clock};
+};
+
+TEST_F(IngameMenuTest, EscapeClosesTheScorePanelThenPausesThenResumes) {
+    menu.ToggleKDPanel(true);
+    menu.Update(0.0f, true);
+    EXPECT_FALSE(menu.kdPanelShown);
+    EXPECT_FALSE(menu.pausePanelShown);
+    menu.Update(0.0f, true);
+    EXPECT_TRUE(menu.pausePanelShown);
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 0.0f);
+    menu.Update(0.0f, true);
+    EXPECT_FALSE(menu.pausePanelShown);
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
+}
+
+TEST_F(IngameMenuTest, ResumingReturnsToNormalSpeed) {
+    clock.SetTimeScale(7.0f);
+    menu.PauseGameAction();
+    EXPECT_TRUE(menu.resumeCornerShown);
+    menu.ResumeGameAction();
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
+    EXPECT_TRUE(menu.pauseCornerShown);
+    EXPECT_TRUE(menu.joystickShown);
+}
+
+TEST_F(IngameMenuTest, GameSpeedStaysWithinOneToTen) {
+    struct Case {
+        float from;
+        float step;
+        float to;
+        bool upUsable;
+        bool downUsable;
+    };
+    for (const Case c : {Case{9.0f, 2.0f, 10.0f, false, true}, Case{2.0f, -2.0f, 1.0f, true, false},
+                         Case{3.0f, 2.0f, 5.0f, true, true}}) {
+        clock.SetTimeScale(c.from);
+        menu.AddGameSpeed(c.step);
+        EXPECT_FLOAT_EQ(clock.TimeScale(), c.to) << c.from;
+        EXPECT_EQ(menu.spdUpUsable, c.upUsable) << c.from;
+        EXPECT_EQ(menu.spdDownUsable, c.downUsable) << c.from;
+    }
+}
+
+TEST_F(IngameMenuTest, PressRunsItsActionAfterATenthOfARealSecond) {
+    int runs = 0;
+    menu.Press([&runs] { ++runs; });
+    menu.Press([&runs] { runs += 10; });  // the blocker is up: ignored
+    EXPECT_TRUE(menu.mainBlockShown);
+    menu.Update(0.05f, false);
+    EXPECT_EQ(runs, 0);
+    menu.Update(0.06f, false);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(menu.mainBlockShown);
+}
+
+TEST_F(IngameMenuTest, FreeForAllScorePanelShowsNoTeamScores) {
+    setup.mode = GameMode::Survival;
+    menu.ShowKD();
+    EXPECT_EQ(menu.blueTeamScoreText, "");
+    EXPECT_EQ(menu.redTeamScoreText, "");
+    EXPECT_TRUE(menu.kdPanelShown);
+}
+
+TEST_F(IngameMenuTest, ResultPanels) {
+    menu.ShowMatchResult(true);
+    EXPECT_EQ(menu.matchResultText, "Win");
+    menu.ShowMatchResult(false);
+    EXPECT_EQ(menu.matchResultText, "Lost");
+    for (const auto& [status, text] : std::vector<std::pair<int, std::string>>{
+             {1, "YOU WIN!"}, {-1, "YOU LOST!"}, {0, "DRAW!"}}) {
+        menu.ShowGameResult(status);
+        EXPECT_EQ(menu.gameResultText, text);
+        EXPECT_FALSE(menu.matchResultShown);
+    }
+}
+
+TEST(ScoreOrderTest, MoreKillsFirstThenFewerDeaths) {
+    struct Row {
+        int kills;
+        int deaths;
+    };
+    std::vector<Row> rows = {{3, 1}, {3, 0}, {5, 4}};
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return IngameMenu::RanksBefore(a.kills, a.deaths, b.kills, b.deaths);
+    });
+    EXPECT_EQ(rows[0].kills, 5);
+    EXPECT_EQ(rows[1].deaths, 0);
+    EXPECT_EQ(rows[2].deaths, 1);
+}
+
+TEST(ScoreRowTest, StatsShowAsPlainDecimals) {
+    EXPECT_EQ(KDContent::PlainDecimal(103.0f), "103");
+    EXPECT_EQ(KDContent::PlainDecimal(4.5f), "4.5");
+    EXPECT_EQ(KDContent::PlainDecimal(9.0f), "9");
+}
+
+TEST(KillFeedTest, LineShowsBothNamesInTheirColoursAndGoesAfter405Seconds) {
+    KillInfoElement line;
+    line.Init("Ada", "0000FF", "Bob", "FF0000");
+    EXPECT_EQ(line.Label(), "<color=#0000FF>Ada</color> destroyed <color=#FF0000>Bob</color>");
+    EXPECT_TRUE(line.Update(4.0f));
+    EXPECT_FALSE(line.Update(0.06f));
+}
+
+TEST(StatPopupTest, WholeGainsHaveNoDecimals) {
+    AddedStatElement popup;
+    popup.Init(0.03f, "Mov");
+    EXPECT_EQ(popup.Label(), "<size=120%>+0.03</size> Mov");
+    popup.Init(1.0f, "Atk");
+    EXPECT_EQ(popup.Label(), "<size=120%>+1</size> Atk");
+    EXPECT_TRUE(popup.Update(1.6f));
+    EXPECT_FALSE(popup.Update(0.1f));
+}
+
+}  // namespace
+}  // namespace tanks
