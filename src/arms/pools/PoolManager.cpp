@@ -160,14 +160,9 @@ void PoolManager::Clear() {
     railgunPool.Clear();
     shotgunPool.Clear();
     rlPool.Clear();
-    std::vector<SceneObject*> objects;
-    for (const auto& trigger : soundTriggers)
-        objects.push_back(&trigger->Transform());
     activeSoundTriggers.clear();
     inactiveSoundTriggers.clear();
-    soundTriggers.clear();  // the triggers go before the objects they use
-    for (SceneObject* object : objects)
-        DestroySceneObject(*object);
+    soundTriggers.clear();  // a trigger takes its object out of the scene as it goes
 }
 
 }  // namespace tanks
