@@ -6,38 +6,35 @@
 
 namespace tanks {
 
-namespace {
-
-// Name equality, quick for the short names of the variables: names of 8 to 16 characters
-// are compared as two overlapping 8-byte words.
-bool SameName(const std::string& stored, std::string_view name) {
-    const std::size_t size = name.size();
-    if (stored.size() != size)
-        return false;
-    if (size < 8 || size > 16)
-        return stored == name;
-    std::uint64_t a[2];
-    std::uint64_t b[2];
-    std::memcpy(&a[0], stored.data(), 8);
-    std::memcpy(&b[0], name.data(), 8);
-    std::memcpy(&a[1], stored.data() + size - 8, 8);
-    std::memcpy(&b[1], name.data() + size - 8, 8);
-    return a[0] == b[0] && a[1] == b[1];
+FuzzyModule::NameKey FuzzyModule::NameKey::Of(std::string_view name) {
+    NameKey key{name.size(), 0, 0};
+    if (name.size() >= 8) {
+        std::memcpy(&key.head, name.data(), 8);
+        std::memcpy(&key.tail, name.data() + name.size() - 8, 8);
+    }
+    return key;
 }
 
-}  // namespace
+bool FuzzyModule::NamedVariable::Matches(const NameKey& wanted, std::string_view query) const {
+    if (wanted.size != key.size)
+        return false;
+    if (wanted.size < 8 || wanted.size > 16)
+        return name == query;
+    return wanted.head == key.head && wanted.tail == key.tail;
+}
 
 FuzzyVariable& FuzzyModule::CreateFLV(std::string_view varName) {
     auto fresh = std::make_unique<FuzzyVariable>();
     FuzzyVariable& stored = *fresh;
-    for (auto& [name, variable] : variables_) {
-        if (SameName(name, varName)) {
-            replacedVariables_.push_back(std::move(variable));
-            variable = std::move(fresh);
+    const NameKey key = NameKey::Of(varName);
+    for (auto& entry : variables_) {
+        if (entry.Matches(key, varName)) {
+            replacedVariables_.push_back(std::move(entry.variable));
+            entry.variable = std::move(fresh);
             return stored;
         }
     }
-    variables_.emplace_back(std::string(varName), std::move(fresh));
+    variables_.push_back({std::string(varName), key, std::move(fresh)});
     return stored;
 }
 
@@ -47,9 +44,10 @@ void FuzzyModule::AddRule(const FuzzyTerm& antecedent, const FuzzyTerm& conseque
 }
 
 FuzzyVariable& FuzzyModule::Variable(std::string_view name) const {
-    for (const auto& [varName, variable] : variables_) {
-        if (SameName(varName, name))
-            return *variable;
+    const NameKey key = NameKey::Of(name);
+    for (const auto& entry : variables_) {
+        if (entry.Matches(key, name))
+            return *entry.variable;
     }
     throw std::out_of_range("no fuzzy variable named " + std::string(name));
 }

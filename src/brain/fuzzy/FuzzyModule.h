@@ -5,6 +5,7 @@
 // variable. The degrees live in the sets, so two ratings on one module must not interleave.
 // Build it once: CreateFLV, then the sets of each variable (which return the proxies the
 // rules are made of), then AddRule.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,8 +45,23 @@ public:
     std::size_t RuleCount() const { return rules_.size(); }
 
 private:
+    // A name's length and, for names of 8 to 16 characters, its first and last 8 bytes:
+    // such names are told apart by two word comparisons.
+    struct NameKey {
+        std::size_t size;
+        std::uint64_t head;
+        std::uint64_t tail;
+        static NameKey Of(std::string_view name);
+    };
+    struct NamedVariable {
+        std::string name;
+        NameKey key;
+        std::unique_ptr<FuzzyVariable> variable;
+        bool Matches(const NameKey& wanted, std::string_view query) const;
+    };
+
     // A handful of variables: a list searched by name is the fastest map here.
-    std::vector<std::pair<std::string, std::unique_ptr<FuzzyVariable>>> variables_;
+    std::vector<NamedVariable> variables_;
     std::vector<std::unique_ptr<FuzzyVariable>> replacedVariables_;
     std::vector<std::unique_ptr<FuzzyRule>> rules_;
     FuzzyRulePlan plan_;

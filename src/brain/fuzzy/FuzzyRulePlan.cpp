@@ -63,7 +63,7 @@ bool FuzzyRulePlan::Flatten(const FuzzyTerm& term, FlatTerm& out) {
 }
 
 void FuzzyRulePlan::Regroup() {
-    outputs_.clear();
+    offers_.clear();
     grouped_ = false;
     if (!allFlat_)
         return;
@@ -78,31 +78,49 @@ void FuzzyRulePlan::Regroup() {
             }
         }
     }
-    // Gather the output sets in order of first appearance, then each one's offers in rule order.
-    offers_.clear();
+    // The output sets in order of first appearance; then each one's offers in rule order, the
+    // last of them closing the set.
+    std::vector<FuzzySetBase*> outputs;
     for (const FlatTerm& con : consequences_) {
         for (std::uint8_t c = 0; c < con.count; ++c) {
-            FuzzySetBase* set = con.operands[c].set;
-            if (std::none_of(outputs_.begin(), outputs_.end(),
-                             [set](const Output& o) { return o.set == set; })) {
-                outputs_.push_back({set, 0, 0});
-            }
+            if (std::find(outputs.begin(), outputs.end(), con.operands[c].set) == outputs.end())
+                outputs.push_back(con.operands[c].set);
         }
     }
-    for (Output& output : outputs_) {
-        output.first = offers_.size();
+    offers_.clear();
+    for (FuzzySetBase* output : outputs) {
         for (std::size_t r = 0; r < consequences_.size(); ++r) {
             // Both operators, as consequents, raise every operand alike.
             const FlatTerm& con = consequences_[r];
             for (std::uint8_t c = 0; c < con.count; ++c) {
-                if (con.operands[c].set == output.set) {
-                    offers_.push_back({antecedents_[r], con.operands[c].hedge});
-                }
+                if (con.operands[c].set == output)
+                    offers_.push_back(MakeOffer(antecedents_[r], con.operands[c].hedge));
             }
         }
-        output.count = offers_.size() - output.first;
+        offers_.back().closes = output;
     }
     grouped_ = true;
+}
+
+FuzzyRulePlan::Offer FuzzyRulePlan::MakeOffer(const FlatTerm& antecedent, Hedge conHedge) {
+    Offer offer{};
+    offer.kind = antecedent.kind;
+    offer.count = antecedent.count;
+    offer.conHedge = conHedge;
+    offer.hedged = false;
+    for (std::uint8_t i = 0; i < antecedent.count; ++i) {
+        offer.sets[i] = antecedent.operands[i].set;
+        offer.hedges[i] = antecedent.operands[i].hedge;
+        offer.hedged = offer.hedged || offer.hedges[i] != Hedge::None;
+    }
+    if (offer.hedged || offer.count > 2) {
+        offer.form = Form::General;
+    } else if (offer.kind == Kind::Single) {
+        offer.form = Form::Single;
+    } else {
+        offer.form = offer.kind == Kind::And ? Form::And2 : Form::Or2;
+    }
+    return offer;
 }
 
 inline float FuzzyRulePlan::Apply(Hedge hedge, float dom) {
@@ -117,22 +135,55 @@ inline float FuzzyRulePlan::Apply(Hedge hedge, float dom) {
     return dom;
 }
 
-inline float FuzzyRulePlan::GetDOM(const FlatTerm& term) {
-    float result = Apply(term.operands[0].hedge, term.operands[0].set->DOM());
-    if (term.kind == Kind::And) {
+// The antecedent's degree through the consequent's hedge, as the terms compute it: AND
+// is the minimum starting from the largest float, OR the maximum starting from its
+// negative, each operand through its own hedge.
+float FuzzyRulePlan::EvaluateGeneral(const Offer& offer) {
+    float result = Apply(offer.hedges[0], offer.sets[0]->DOM());
+    if (offer.kind == Kind::And) {
         result = std::min(std::numeric_limits<float>::max(), result);
-        for (std::uint8_t i = 1; i < term.count; ++i) {
-            const float dom = Apply(term.operands[i].hedge, term.operands[i].set->DOM());
+        for (std::uint8_t i = 1; i < offer.count; ++i) {
+            const float dom = Apply(offer.hedges[i], offer.sets[i]->DOM());
             result = dom < result ? dom : result;
         }
-    } else if (term.kind == Kind::Or) {
+    } else if (offer.kind == Kind::Or) {
         result = std::max(-std::numeric_limits<float>::max(), result);
-        for (std::uint8_t i = 1; i < term.count; ++i) {
-            const float dom = Apply(term.operands[i].hedge, term.operands[i].set->DOM());
+        for (std::uint8_t i = 1; i < offer.count; ++i) {
+            const float dom = Apply(offer.hedges[i], offer.sets[i]->DOM());
             result = dom > result ? dom : result;
         }
     }
-    return result;
+    return Apply(offer.conHedge, result);
+}
+
+// The common shapes without hedges on their operands take a short way to the same value.
+inline float FuzzyRulePlan::Evaluate(const Offer& offer) {
+    if (offer.form == Form::General)
+        return EvaluateGeneral(offer);
+    return Apply(offer.conHedge, EvaluateShort(offer));
+}
+
+inline float FuzzyRulePlan::EvaluateShort(const Offer& offer) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    switch (offer.form) {
+        case Form::Single:
+            return offer.sets[0]->DOM();
+        case Form::And2: {
+            const float a = offer.sets[0]->DOM();
+            const float b = offer.sets[1]->DOM();
+            const float first = a < largest ? a : largest;
+            return b < first ? b : first;
+        }
+        case Form::Or2: {
+            const float a = offer.sets[0]->DOM();
+            const float b = offer.sets[1]->DOM();
+            const float first = a > -largest ? a : -largest;
+            return b > first ? b : first;
+        }
+        case Form::General:
+            break;
+    }
+    return 0.0f;
 }
 
 void FuzzyRulePlan::Fire() {
@@ -140,14 +191,14 @@ void FuzzyRulePlan::Fire() {
         FireInOrder();
         return;
     }
-    for (Output& output : outputs_) {
-        float largest = 0.0f;
-        const Offer* offer = offers_.data() + output.first;
-        for (const Offer* end = offer + output.count; offer != end; ++offer) {
-            const float val = Apply(offer->hedge, GetDOM(offer->antecedent));
-            largest = val > largest ? val : largest;
+    float largest = 0.0f;
+    for (const Offer& offer : offers_) {
+        const float val = Evaluate(offer);
+        largest = val > largest ? val : largest;
+        if (offer.closes != nullptr) {
+            offer.closes->SetDOM(largest);
+            largest = 0.0f;
         }
-        output.set->SetDOM(largest);
     }
 }
 

@@ -36,21 +36,26 @@ private:
         std::uint8_t count = 0;
         Operand operands[4];
     };
-    // One rule's offer to one output set: the antecedent and the consequent's hedge.
+    // One rule's offer to one output set, compact: the antecedent's sets and hedges, its
+    // shape, and the consequent's hedge.
+    enum class Form : std::uint8_t { Single, And2, Or2, General };
     struct Offer {
-        FlatTerm antecedent;
-        Hedge hedge;
-    };
-    // An output set and its offers, offers_[first, first + count).
-    struct Output {
-        FuzzySetBase* set;
-        std::size_t first;
-        std::size_t count;
+        const FuzzySetBase* sets[4];
+        Hedge hedges[4];
+        Kind kind;
+        std::uint8_t count;
+        Form form;
+        bool hedged;  // any hedge on an operand
+        Hedge conHedge;
+        FuzzySetBase* closes;  // the output set, on the last offer to it
     };
 
     static bool Flatten(const FuzzyTerm& term, FlatTerm& out);
     static bool FlattenOperand(const FuzzyTerm& term, Operand& out);
-    static float GetDOM(const FlatTerm& term);
+    static Offer MakeOffer(const FlatTerm& antecedent, Hedge conHedge);
+    static float Evaluate(const Offer& offer);
+    static float EvaluateShort(const Offer& offer);
+    static float EvaluateGeneral(const Offer& offer);
     static float Apply(Hedge hedge, float dom);
     void Regroup();
     void FireInOrder();
@@ -59,8 +64,7 @@ private:
     std::vector<FlatTerm> antecedents_;   // per rule, when flat
     std::vector<FlatTerm> consequences_;  // per rule, when flat
     bool allFlat_ = true;
-    std::vector<Output> outputs_;  // valid when grouped_
-    std::vector<Offer> offers_;    // grouped by output set
+    std::vector<Offer> offers_;  // grouped by output set, valid when grouped_
     bool grouped_ = false;
 };
 
