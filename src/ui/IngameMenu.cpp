@@ -4,12 +4,16 @@
 #include <string>
 
 #include "agent/Tank.h"
+#include "arms/sound/SoundManager.h"
 #include "core/World.h"
 #include "platform/Clock.h"
 
 namespace tanks {
 
-IngameMenu::IngameMenu(World& battle, Clock& gameClock) : world(battle), clock(gameClock) {}
+IngameMenu::IngameMenu(World& battle, Clock& gameClock) : world(battle), clock(gameClock) {
+    soundOnShown = SoundManager::LastKnownHasSound();
+    soundOffShown = !soundOnShown;
+}
 
 void IngameMenu::ShowMatchResult(bool win) {
     matchResultShown = true;
@@ -91,6 +95,7 @@ void IngameMenu::Press(Action action) {
         return;  // the blocker is up: no other press meanwhile
     }
     mainBlockShown = true;
+    SoundManager::PlayBtnClick();
     pending = std::move(action);
     pendingTime = PressDelay;
 }
@@ -112,6 +117,13 @@ void IngameMenu::RestartAction() {
 void IngameMenu::ToMenuAction() {
     clock.SetTimeScale(1.0f);
     toMenuRequested = true;
+}
+
+void IngameMenu::ToggleSound(bool on) {
+    soundOnShown = on;
+    soundOffShown = !on;
+    SoundManager::SetHasSound(on);
+    SoundManager::PlayBtnClick();  // silent when sound was just switched off
 }
 
 void IngameMenu::PauseGameAction() {

@@ -46,6 +46,8 @@ public:
     void AddGameSpeed(float amount);
     // Leaving the match: the front end loads the main menu.
     void ToMenuAction();
+    // The sound switch: shows the face for `on` and stores the setting.
+    void ToggleSound(bool on);
 
     // The score panel's order: more kills first, at equal kills fewer deaths first.
     static bool RanksBefore(int killsA, int deathsA, int killsB, int deathsB);
@@ -71,6 +73,8 @@ public:
     bool spdUpUsable = true;
     bool spdDownUsable = true;
     bool toMenuRequested = false;
+    bool soundOnShown = true;
+    bool soundOffShown = false;
     std::vector<KDContent> kdList;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/UserInput.h"
 
+#include "arms/sound/SoundManager.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "ui/IngameMenu.h"
@@ -138,6 +139,8 @@ void UserInput::ResetInfo() {
     }
 }
 
-void UserInput::PlayClick() {}
+void UserInput::PlayClick() {
+    SoundManager::PlayBtnClick();
+}
 
 }  // namespace tanks
