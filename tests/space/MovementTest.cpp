@@ -191,6 +191,20 @@ TEST_F(MovementTest, HullEasesTheShortWayRoundAndEndsOnTheTarget) {
     EXPECT_FLOAT_EQ(Movement::EaseAngle(170.0f, -170.0f, 1.0f), -170.0f);
     EXPECT_FLOAT_EQ(Movement::EaseAngle(170.0f, -170.0f, 3.0f), -170.0f);
 
+    // Frame after frame at 60 frames per second the hull lands exactly on the target,
+    // also when the target is -180 and the hull comes from the positive side.
+    for (float target : {-180.0f, -170.0f, 45.0f}) {
+        float body = 170.0f;
+        int frames = 0;
+        while (body != target && frames < 200) {
+            body = Movement::EaseAngle(body, target, (1.0f / 60.0f) * Movement::BodyTurnRate);
+            EXPECT_LE(std::fabs(body), 180.0f);
+            ++frames;
+        }
+        EXPECT_EQ(body, target);
+        EXPECT_LT(frames, 40);
+    }
+
     tank->bodyRotZ = 170.0f;
     movement->GoPath({{0, 0}, {0.5f, -10}}, false);  // travel angle about -177
     float previous = tank->bodyRotZ;

@@ -119,10 +119,12 @@ void Movement::CreateSegments(const std::vector<Vector2>& points,
 
 float Movement::EaseAngle(float from, float to, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    if (t >= 1.0f) {
+    const float delta = std::remainder(to - from, 360.0f);  // the short way, within [-180, 180]
+    // The last hundredth of a degree (or a full step) lands on the target itself, so the
+    // hull ends exactly at the travel angle, also at 180 = -180.
+    if (t >= 1.0f || std::fabs(delta * (1.0f - t)) < BodySnapAngle) {
         return to;
     }
-    float delta = std::remainder(to - from, 360.0f);  // the short way, within [-180, 180]
     float angle = from + delta * t;
     if (angle > 180.0f) {
         angle -= 360.0f;

@@ -29,6 +29,8 @@ public:
     static constexpr float curveDist = 1.5f;
     // Hull easing rate: the share of the remaining turn done per second.
     static constexpr float BodyTurnRate = 20.0f;
+    // Within this many degrees of the travel angle the hull is set onto it.
+    static constexpr float BodySnapAngle = 0.01f;
 
     explicit Movement(Tank& ravenBot);
     explicit Movement(std::unique_ptr<MovementOwner> owner);
@@ -56,7 +58,8 @@ public:
     static void CreateSegments(const std::vector<Vector2>& points,
                                std::vector<MoveSegment>& segments);
     // The hull angle `t` of the way from `from` to `to` degrees, turning the short way
-    // round; `to` itself once t reaches 1. The result stays within [-180, 180].
+    // round; `to` itself once t reaches 1 or the step ends within BodySnapAngle of it.
+    // The result stays within [-180, 180].
     static float EaseAngle(float from, float to, float t);
 
     bool IsMoving() const { return isMoving; }
