@@ -124,6 +124,21 @@ TEST_F(ThinkTest, FinishedStrategyMakesTheBrainDecideAgainNextFrame) {
     EXPECT_TRUE(bot->GetBrain().IsArbitrating());
 }
 
+// With explore bias 1 and attack bias 0.1 a bot with a target, full health and only the
+// blaster rates both 0.05: the later instant evaluator, attack, wins the tie.
+TEST_F(ThinkTest, AttackWinsATieWithExplore) {
+    FaceEnemy();
+    GoalThink brain(*bot, 1.0f, 1.0f, 0.05f);
+    brain.Process();
+    ASSERT_TRUE(brain.IsArbitrating());
+    scene->Paths().BeginFrame();
+    brain.HandleMessage(
+        Telegram(0.0f, Telegram::SystemSender, bot->ID(), MessageType::PathReady, nullptr));
+    EXPECT_FLOAT_EQ(brain.BestValue(), 0.05f);
+    EXPECT_EQ(brain.MostDesirable(), brain.InstantEvaluators()[1].get());
+    EXPECT_EQ(Strategy(), GoalType::AttackTarget);  // installed in the bot's own brain
+}
+
 TEST(BotFeatureTest, DistanceFromPathCost) {
     struct Case {
         float cost;

@@ -109,19 +109,21 @@ TEST_F(WorldMatchTest, UserNameReplacesTheShuffledNameOnlyWhenGiven) {
     }
 }
 
-// Blue wins three matches out of three; the player's side decides the series result.
+// Blue wins the first two matches and red the third; the player's side decides the series
+// result.
 TEST_F(WorldMatchTest, TwoSidesSeriesWonByBlue) {
     for (const Team player : {Team::Blue, Team::Red}) {
         LoadTwoSides(2, 2, player, 3);
         World& world = GetWorld();
-        for (int match = 0; match < 3; ++match) {
-            if (match > 0) {
-                world.NextMatch();
-            }
-            KillTeam(world.redTeam, *world.blueTeam[0]);
-            EXPECT_EQ(world.BlueTeamScore(), match + 1);
-            EXPECT_EQ(world.RedTeamScore(), 0);
-        }
+        KillTeam(world.redTeam, *world.blueTeam[0]);
+        world.NextMatch();
+        KillTeam(world.redTeam, *world.blueTeam[0]);
+        EXPECT_EQ(world.BlueTeamScore(), 2);
+        EXPECT_EQ(world.RedTeamScore(), 0);
+        EXPECT_FALSE(Menu().gameResultShown);
+        world.NextMatch();
+        KillTeam(world.blueTeam, *world.redTeam[0]);
+        EXPECT_EQ(world.RedTeamScore(), 1);
         EXPECT_TRUE(Menu().gameResultShown);
         EXPECT_FALSE(Menu().matchResultShown);
         EXPECT_EQ(Menu().gameResultText, player == Team::Blue ? "YOU WIN!" : "YOU LOST!");
