@@ -27,6 +27,11 @@ struct SimCommand {
     static std::vector<const SimCommand*>& All();
 };
 
+// Exit code 0 when the first word of the command line that is not a flag names one of
+// `commands` (or there is none); otherwise prints a message naming the unknown word and
+// returns a non-zero exit code.
+int CheckCommandName(int argc, char** argv, const std::vector<const SimCommand*>& commands);
+
 // Parses "X,Y" into two floats; throws CLI::ValidationError naming the option when malformed.
 void ParsePoint(const std::string& option, const std::string& text, float& x, float& y);
 

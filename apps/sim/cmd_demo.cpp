@@ -40,7 +40,8 @@ const char* DifficultyName(GameDifficulty d) {
     }
 }
 
-nlohmann::json SettingsJson(const GameSetup& s) {
+// In the order of the settings record.
+nlohmann::ordered_json SettingsJson(const GameSetup& s) {
     return {{"mode", ModeName(s.mode)},
             {"items", s.hasItems},
             {"fov", s.hasFOV},
@@ -68,12 +69,12 @@ int RunDemo(bool json, bool stored, std::uint32_t seed) {
     shuffle.Shuffle(std::span<std::string>(Config::BotNames));
     std::vector<std::string> names(Config::BotNames.begin(), Config::BotNames.begin() + 4);
 
-    nlohmann::json levels = nlohmann::json::array();
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (int kills : {0, 1, 3, 10, 435})
         levels.push_back({{"kills", kills}, {"level", LvConfig::GetLv(kills)}});
 
     if (json) {
-        nlohmann::json out = {
+        nlohmann::ordered_json out = {
             {"version", TANKS_VERSION},
             {"settings", SettingsJson(setup)},
             {"settingsFrom", stored ? Preferences::Main().File().string() : "defaults"},
@@ -89,7 +90,7 @@ int RunDemo(bool json, bool stored, std::uint32_t seed) {
               << (stored ? "stored in " + Preferences::Main().File().string()
                          : "first-run defaults")
               << "):\n";
-    nlohmann::json settings = SettingsJson(setup);
+    nlohmann::ordered_json settings = SettingsJson(setup);
     for (const auto& [key, value] : settings.items()) {
         std::cout << "  " << key << ": " << value.dump() << "\n";
     }
@@ -105,7 +106,11 @@ int RunDemo(bool json, bool stored, std::uint32_t seed) {
     tank->SetLocalPosition({3.0f, 4.0f});
     std::cout << "\nA scene with one tank at (" << tank->WorldPosition().x << ", "
               << tank->WorldPosition().y << ").\n";
-    std::cout << "Run 'tanks-sim --help' for the commands.\n";
+    std::cout << "\nTry next:\n"
+                 "  tanks-sim battle --seed 1              a whole series played by bots\n"
+                 "  tanks-sim maps                         checks of the eight shipped maps\n"
+                 "  tanks-sim path --map 2 --from -8,-5 --to 9,6\n"
+                 "  tanks-sim --help                       every command\n";
     return 0;
 }
 

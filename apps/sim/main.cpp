@@ -19,15 +19,38 @@ std::vector<const SimCommand*>& SimCommand::All() {
 void ParsePoint(const std::string& option, const std::string& text, float& x, float& y) {
     auto comma = text.find(',');
     try {
-        if (comma == std::string::npos) throw std::invalid_argument("no comma");
+        if (comma == std::string::npos)
+            throw std::invalid_argument("no comma");
         std::size_t usedX = 0, usedY = 0;
         std::string xs = text.substr(0, comma), ys = text.substr(comma + 1);
         x = std::stof(xs, &usedX);
         y = std::stof(ys, &usedY);
-        if (usedX != xs.size() || usedY != ys.size()) throw std::invalid_argument("trailing");
+        if (usedX != xs.size() || usedY != ys.size())
+            throw std::invalid_argument("trailing");
     } catch (const std::exception&) {
         throw CLI::ValidationError(option, "expected X,Y (two numbers), got '" + text + "'");
     }
+}
+
+int CheckCommandName(int argc, char** argv, const std::vector<const SimCommand*>& commands) {
+    // The program itself takes only flags, so its first word that is not a flag names
+    // the command.
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.starts_with("-"))
+            continue;
+        for (const SimCommand* command : commands) {
+            if (command->name == word)
+                return 0;
+        }
+        std::string names;
+        for (const SimCommand* command : commands)
+            names += (names.empty() ? "" : ", ") + command->name;
+        std::cerr << "tanks-sim: unknown command '" << word << "' (the commands are " << names
+                  << "; run tanks-sim --help)\n";
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace tanks::sim
@@ -49,6 +72,8 @@ int main(int argc, char** argv) {
         sub->callback([&run, runner] { run = runner; });
     }
 
+    if (int code = tanks::sim::CheckCommandName(argc, argv, commands); code != 0)
+        return code;
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -151,15 +151,17 @@ struct Config {
     static constexpr std::array<std::string_view, BotNameCount> InitialBotNames = {
         "Hayden", "Benjamin",    "Ryan",  "Jude",    "Spencer",  "Tom",     "Ben",
         "Max",    "Christopher", "Aidan", "Charles", "Nicholas", "William", "Kieran"};
-    // Shuffled in place each time a battle starts, so only the first order is fixed.
-    static inline std::array<std::string, BotNameCount> BotNames = {
-        "Hayden", "Benjamin",    "Ryan",  "Jude",    "Spencer",  "Tom",     "Ben",
-        "Max",    "Christopher", "Aidan", "Charles", "Nicholas", "William", "Kieran"};
-    // Puts BotNames back in their first order (a seeded run starts from the same order).
-    static void ResetBotNames() {
+    // InitialBotNames as strings.
+    static std::array<std::string, BotNameCount> FirstBotNames() {
+        std::array<std::string, BotNameCount> names;
         for (std::size_t i = 0; i < BotNameCount; ++i)
-            BotNames[i] = InitialBotNames[i];
+            names[i] = InitialBotNames[i];
+        return names;
     }
+    // Shuffled in place each time a battle starts, so only the first order is fixed.
+    static inline std::array<std::string, BotNameCount> BotNames = FirstBotNames();
+    // Puts BotNames back in their first order (a seeded run starts from the same order).
+    static void ResetBotNames() { BotNames = FirstBotNames(); }
 
     // Every weapon kind, in the order the weapon system visits them; the random starting
     // weapon is drawn from the first two.

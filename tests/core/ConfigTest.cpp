@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace tanks {
 namespace {
@@ -29,8 +31,12 @@ TEST(Config, GetColorGivesRedForAnythingButBlue) {
 
 TEST(Config, BotNamesAreFourteenDistinctNamesAndCanBeReset) {
     Config::ResetBotNames();
-    EXPECT_EQ(Config::BotNames.front(), "Hayden");
-    EXPECT_EQ(Config::BotNames.back(), "Kieran");
+    // The first order decides which names a seeded battle hands out.
+    const std::vector<std::string> firstOrder = {
+        "Hayden", "Benjamin",    "Ryan",  "Jude",    "Spencer",  "Tom",     "Ben",
+        "Max",    "Christopher", "Aidan", "Charles", "Nicholas", "William", "Kieran"};
+    EXPECT_EQ(std::vector<std::string>(Config::BotNames.begin(), Config::BotNames.end()),
+              firstOrder);
     std::set<std::string> distinct(Config::BotNames.begin(), Config::BotNames.end());
     EXPECT_EQ(distinct.size(), 14u);
     std::swap(Config::BotNames[0], Config::BotNames[13]);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/TempDir.h"
 
 namespace tanks {
 namespace {
@@ -188,6 +192,60 @@ TEST(GameSetup, SeveralBadValuesGiveOneWarningNamingEach) {
     ASSERT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains("redTeamNb"));
     EXPECT_TRUE(log.Contains("totalPlayer"));
+}
+
+// The settings as the game keeps them: in a preferences file, read again by a later run.
+class GameSetupFile : public ::testing::Test {
+protected:
+    tanks::testing::TempDir dir;
+    std::filesystem::path file = dir / "preferences.txt";
+};
+
+TEST_F(GameSetupFile, EveryUserNameComesBackExactlyFromTheFile) {
+    const std::vector<std::string> names = {
+        "Player", "",           "Zoë",        "名前", "say \"hi\"",
+        "a=b",    "two\nlines", "\\ and \\n", "# x",  "  spaced  ",
+    };
+    for (const std::string& name : names) {
+        GameSetup saved;
+        saved.username = name;
+        saved.mapIdx = 5;
+        auto prefs = Preferences::OpenFile(file);
+        ASSERT_TRUE(saved.Save(*prefs)) << name;
+
+        LogCapture log;
+        auto reread = Preferences::OpenFile(file);
+        GameSetup loaded;
+        loaded.Init(*reread);
+        EXPECT_EQ(loaded.username, name);
+        EXPECT_EQ(loaded.mapIdx, 5) << name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0) << name;
+    }
+}
+
+TEST_F(GameSetupFile, ACorruptFileGivesTheDefaultsAndOneWarning) {
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "# tanks preferences 1\nint \"mapId\" 4\nint \"redTeamNb\" oops\n";
+    }
+    LogCapture log;
+    auto prefs = Preferences::OpenFile(file);
+    GameSetup setup;
+    setup.Init(*prefs);
+    EXPECT_EQ(setup.mapIdx, 0);  // nothing of the broken file is used
+    EXPECT_EQ(setup.redTeamNb, 1);
+    EXPECT_EQ(setup.mode, GameMode::TwoSides);
+    EXPECT_EQ(setup.username, "Player");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(file.string()));
+
+    // Starting a match writes a sound file over the broken one.
+    ASSERT_TRUE(setup.Save(*prefs));
+    LogCapture again;
+    GameSetup next;
+    next.Load(*Preferences::OpenFile(file));
+    EXPECT_EQ(next.mapIdx, 0);
+    EXPECT_EQ(again.Count(LogLevel::Warning), 0);
 }
 
 TEST(GameSetup, SteppersWrapAtBothEnds) {
