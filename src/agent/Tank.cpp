@@ -543,9 +543,9 @@ void Tank::UpdateGame1(float deltaTime, const UserInput& input) {
 }
 
 void Tank::SetNewPosition(Vector2 moveDir, float deltaTime) {
-    const float step = MaxSpeed() * deltaTime;
-    const Vector2 dx{moveDir.x * step, 0.0f};
-    const Vector2 dy{0.0f, moveDir.y * step};
+    // (direction * speed) * time, in that order, so a seeded run repeats to the last bit.
+    const Vector2 dx{moveDir.x * MaxSpeed() * deltaTime, 0.0f};
+    const Vector2 dy{0.0f, moveDir.y * MaxSpeed() * deltaTime};
     const std::vector<Wall2D>& walls = WorldWalls();
     // Each axis is tested from the old position, so the tank slides along a wall.
     Vector2 delta;

@@ -133,6 +133,24 @@ INSTANTIATE_TEST_SUITE_P(
                       NoiseCase{static_cast<GameDifficulty>(7), false, 0.0872664600610733f},
                       NoiseCase{static_cast<GameDifficulty>(-1), true, 0.0872664600610733f}));
 
+// Init draws from the shared random source in a fixed order: the heading's x and y (again
+// until the heading is not zero), then the aim noise factor.
+TEST(TankInit, DrawsTheHeadingThenTheAimNoiseFactor) {
+    TankTestWorld battle;
+    for (std::uint32_t seed : {1u, 2u, 3u, 42u}) {
+        auto bot = BotFactory::CreateBlueBot({0.0f, 0.0f});
+        Random::Seed(seed);
+        const float x = Random::Range(-1.0f, 1.0f);
+        const float y = Random::Range(-1.0f, 1.0f);
+        const float factor = Random::Range(0.9f, 1.1f);
+        Random::Seed(seed);
+        bot->Init({0.0f, 0.0f}, false, ItemType::Blaster, Team::Blue, GameDifficulty::Hard,
+                  nullptr);
+        EXPECT_EQ(bot->Heading(), (Vector2{x, y}.Normalized())) << "seed " << seed;
+        EXPECT_FLOAT_EQ(bot->AimNoise(), 0.07853981107473373f * factor) << "seed " << seed;
+    }
+}
+
 // ---- Damage ----------------------------------------------------------------------------------
 
 struct DamageCase {

@@ -7,6 +7,7 @@
 #include "agent/Regulator.h"
 #include "agent/Tank.h"
 #include "agent/TankTestWorld.h"
+#include "arms/projectiles/Projectile.h"
 #include "arms/weapons/WeaponSystem.h"
 #include "brain/SensoryMemory.h"
 #include "brain/TargetingSystem.h"
@@ -55,6 +56,33 @@ TEST_F(TankDriving, AwayFromTheWallBothAxesMove) {
     EXPECT_NEAR(bot->Pos().y, 0.48f + dir.y * 0.8f, 1e-6f);
     EXPECT_NEAR(bot->BodyRotZ(), 135.0f, 1e-4f);
 }
+
+// The step of each axis is (direction * maximum speed) * frame time, multiplied in that order:
+// the other grouping rounds differently for these cases, and a seeded run must repeat exactly.
+struct StepCase {
+    Vector2 dir;
+    float deltaTime;
+};
+
+class TankDrivingStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(TankDrivingStep, EachAxisMovesByDirectionTimesSpeedTimesFrameTime) {
+    const StepCase& c = GetParam();
+    TankTestWorld battle;
+    Tank& bot = battle.Add({0.0f, 0.0f});
+    bot.SetNewPosition(c.dir, c.deltaTime);
+    const float speed = bot.MaxSpeed();
+    const float x = c.dir.x * speed;
+    const float y = c.dir.y * speed;
+    EXPECT_EQ(bot.Pos().x, x * c.deltaTime);
+    EXPECT_EQ(bot.Pos().y, y * c.deltaTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TankDrivingStep,
+                         ::testing::Values(StepCase{{0.6f, 0.8f}, 1.0f / 60.0f},
+                                           StepCase{{0.8f, -0.6f}, 1.0f / 30.0f},
+                                           StepCase{{0.9f, 0.123f}, 0.1f},
+                                           StepCase{{-0.3f, 0.0f}, 1.0f / 60.0f}));
 
 // ---- Spatial queries -------------------------------------------------------------------------
 
@@ -251,6 +279,40 @@ TEST_F(TankPossessed, InstructionTapFiresAtTheNearestSensedEnemy) {
     Frame(0.1f);
     EXPECT_EQ(user->Heading(), (enemy.Pos() - user->Pos()).Normalized());
 }
+
+// A tap with nobody to shoot at fires at a point 1.5 units ahead along the tapped direction,
+// however short the tap (the heading stays a unit vector), or along the current heading when
+// the tap had no direction at all.
+struct TapCase {
+    const char* name;
+    Vector2 tap;
+    Vector2 aimPoint;  // from the tank at the origin, which faces +y
+};
+
+class TankPossessedTap : public TankPossessed, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TankPossessedTap, TapWithoutAnEnemyFiresAheadAlongTheTap) {
+    const TapCase& c = GetParam();
+    input.controlType = ControlType::Instruction;
+    battle.Add({20.0f, 20.0f}, Team::Red);  // too far to be sensed
+    devices.AimStick().Hold(c.tap);
+    Frame(0.1f);
+    devices.AimStick().Release();
+    const std::size_t before = battle.world.projectiles.size();
+    Frame(0.1f);
+    ASSERT_EQ(battle.world.projectiles.size(), before + 1);
+    const Projectile& shot = *battle.world.projectiles.back();
+    EXPECT_NEAR(shot.Target().x, c.aimPoint.x, 1e-5f);
+    EXPECT_NEAR(shot.Target().y, c.aimPoint.y, 1e-5f);
+    EXPECT_FLOAT_EQ(user->Heading().Length(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TankPossessedTap,
+                         ::testing::Values(TapCase{"shortTapRight", {0.1f, 0.0f}, {1.5f, 0.0f}},
+                                           TapCase{"shortTapDown", {0.0f, -0.05f}, {0.0f, -1.5f}},
+                                           TapCase{
+                                               "tapWithoutDirection", {0.0f, 0.0f}, {0.0f, 1.5f}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TankPossessed, InstructionDrivesAtFullSpeedAndSwitchesTheEngineSound) {
     input.controlType = ControlType::Instruction;
