@@ -257,3 +257,38 @@ TEST(FuzzyModuleTest, RulesOfEveryShapeFireInOrder) {
 
 }  // namespace
 }  // namespace tanks
+
+namespace tanks {
+namespace {
+
+// Flat rules of every operator, hedge and consequent shape, with no rule reading what a
+// rule writes: each output set ends with the largest value offered to it.
+TEST(FuzzyModuleTest, FlatRulesOfEveryShapeGiveEachOutputItsLargestOffer) {
+    FuzzyModule module;
+    FuzzyVariable& in = module.CreateFLV("in");
+    FzSet low = in.AddLeftShoulderSet("low", 0, 2, 6);
+    FzSet mid = in.AddTriangularSet("mid", 2, 6, 10);
+    FuzzyVariable& out = module.CreateFLV("out");
+    FzSet x = out.AddSingletonSet("x", 10, 10, 10);
+    FzSet y = out.AddSingletonSet("y", 20, 20, 20);
+    FzSet z = out.AddSingletonSet("z", 40, 40, 40);
+    module.AddRule(FzOR(low, mid), x);
+    module.AddRule(FzAND(FzVery(low), mid), FzFairly(y));
+    module.AddRule(FzAND(low, mid, low), FzOR(x, z));
+    module.AddRule(low, FzVery(z));
+    module.Fuzzify("in", 3.0f);  // low 0.75, mid 0.25
+    const float rating = module.Defuzzify("out", DefuzzifyMethod::MaxAv);
+    EXPECT_FLOAT_EQ(x.GetDOM(), 0.75f);
+    EXPECT_FLOAT_EQ(y.GetDOM(), 0.5f);
+    EXPECT_FLOAT_EQ(z.GetDOM(), 0.5625f);
+    EXPECT_FLOAT_EQ(rating, (0.75f * 10 + 0.5f * 20 + 0.5625f * 40) / (0.75f + 0.5f + 0.5625f));
+    // A set that no rule offers anything keeps 0 after the next rating.
+    module.Fuzzify("in", 10.0f);
+    module.Defuzzify("out", DefuzzifyMethod::MaxAv);
+    EXPECT_EQ(x.GetDOM(), 0.0f);
+    EXPECT_EQ(y.GetDOM(), 0.0f);
+    EXPECT_EQ(z.GetDOM(), 0.0f);
+}
+
+}  // namespace
+}  // namespace tanks
