@@ -10,7 +10,7 @@ namespace tanks {
 std::vector<int> APathfinding::gCosts;
 std::vector<int> APathfinding::hCosts;
 std::vector<Node*> APathfinding::parents;
-std::vector<char> APathfinding::closedSet;
+std::vector<SearchState> APathfinding::closedSet;
 Heap<Node, APathfinding::Priority> APathfinding::openSet;
 std::vector<Node*> APathfinding::path;
 int APathfinding::expanded = 0;
@@ -21,7 +21,7 @@ void APathfinding::Init(int size) {
     gCosts.assign(n, 0);
     hCosts.assign(n, 0);
     parents.assign(n, nullptr);
-    closedSet.assign(n, 0);
+    closedSet.assign(n, SearchState::Unseen);
     openSet = Heap<Node, Priority>(size);
     path.clear();
     path.reserve(n);
@@ -49,7 +49,7 @@ int APathfinding::HCost(const Node& node) {
 }
 
 const std::vector<Node*>& APathfinding::FindPath(Node* startNode, Node* targetNode) {
-    std::fill(closedSet.begin(), closedSet.end(), 0);
+    std::fill(closedSet.begin(), closedSet.end(), SearchState::Unseen);
     openSet.Clear();
     path.clear();
     std::fill(gCosts.begin(), gCosts.end(), 0);
@@ -59,7 +59,7 @@ const std::vector<Node*>& APathfinding::FindPath(Node* startNode, Node* targetNo
 
     graph.Ensure(startNode);
     openSet.Add(startNode, PriorityOf(0, 0));
-    closedSet[static_cast<std::size_t>(startNode->id)] = GridSearch::Open;
+    closedSet[static_cast<std::size_t>(startNode->id)] = SearchState::Open;
     const int target = targetNode->id;
     Node* reached = GridSearch::Run(
         graph, gCosts, parents, closedSet, openSet, expanded,

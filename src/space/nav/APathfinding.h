@@ -15,6 +15,7 @@
 
 #include "space/nav/Heap.h"
 #include "space/nav/NavGraph.h"
+#include "space/nav/SearchState.h"
 
 namespace tanks {
 
@@ -51,7 +52,7 @@ private:
     static std::vector<int> gCosts;
     static std::vector<int> hCosts;
     static std::vector<Node*> parents;
-    static std::vector<char> closedSet;  // by node id: GridSearch::State
+    static std::vector<SearchState> closedSet;  // by node id
     static Heap<Node, Priority> openSet;
     static std::vector<Node*> path;
     static int expanded;

@@ -10,7 +10,7 @@ namespace tanks {
 
 std::vector<int> DPathfinding::costs;
 std::vector<Node*> DPathfinding::parents;
-std::vector<char> DPathfinding::closedSet;
+std::vector<SearchState> DPathfinding::closedSet;
 Heap<Node, int> DPathfinding::openSet;
 std::vector<Node*> DPathfinding::path;
 std::vector<int> DPathfinding::itemList;
@@ -22,7 +22,7 @@ void DPathfinding::Init(int size) {
     const auto n = static_cast<std::size_t>(size);
     costs.assign(n, std::numeric_limits<int>::max());
     parents.assign(n, nullptr);
-    closedSet.assign(n, 0);
+    closedSet.assign(n, SearchState::Unseen);
     openSet = Heap<Node, int>(size);
     path.clear();
     path.reserve(n);
@@ -64,7 +64,7 @@ const std::vector<Node*>& DPathfinding::FindPath(Node* startNode, Node* targetNo
 
 template <typename Condition>
 const std::vector<Node*>& DPathfinding::Search(Node* startNode, Condition condition) {
-    std::fill(closedSet.begin(), closedSet.end(), 0);
+    std::fill(closedSet.begin(), closedSet.end(), SearchState::Unseen);
     openSet.Clear();
     std::fill(parents.begin(), parents.end(), nullptr);
     path.clear();
@@ -74,7 +74,7 @@ const std::vector<Node*>& DPathfinding::Search(Node* startNode, Condition condit
     costs[static_cast<std::size_t>(startNode->id)] = 0;
     graph.Ensure(startNode);
     openSet.Add(startNode, 0);
-    closedSet[static_cast<std::size_t>(startNode->id)] = GridSearch::Open;
+    closedSet[static_cast<std::size_t>(startNode->id)] = SearchState::Open;
     Node* reached = GridSearch::Run(graph, costs, parents, closedSet, openSet, expanded, condition,
                                     [](int id) { return costs[static_cast<std::size_t>(id)]; });
     return reached != nullptr ? RetracePath(startNode, reached) : path;

@@ -9,6 +9,7 @@
 
 #include "space/nav/Heap.h"
 #include "space/nav/NavGraph.h"
+#include "space/nav/SearchState.h"
 
 namespace tanks {
 
@@ -43,7 +44,7 @@ private:
 
     static std::vector<int> costs;
     static std::vector<Node*> parents;
-    static std::vector<char> closedSet;  // by node id: GridSearch::State
+    static std::vector<SearchState> closedSet;  // by node id
     static Heap<Node, int> openSet;
     static std::vector<Node*> path;
     static std::vector<int> itemList;

@@ -9,44 +9,46 @@
 
 #include "space/map/Node.h"
 #include "space/nav/NavGraph.h"
+#include "space/nav/SearchState.h"
 
 namespace tanks {
 
 class GridSearch {
 public:
-    // Per node id during a search: not seen yet, in the open set, or in the closed set.
-    enum State : char { Unseen = 0, Open = 1, Closed = 2 };
-
     // Returns the goal node reached, or null when the open set ran empty. `isGoal(id)`
     // tells a goal; `reach(id)` runs after the node's cost and parent were set and gives
     // its priority in the open set.
     template <typename OpenSet, typename IsGoal, typename Reach>
     static Node* Run(const NavGraph& graph, std::vector<int>& costs, std::vector<Node*>& parents,
-                     std::vector<char>& states, OpenSet& openSet, int& expanded, IsGoal isGoal,
-                     Reach reach) {
+                     std::vector<SearchState>& stateTable, OpenSet& openSet, int& expanded,
+                     IsGoal isGoal, Reach reach) {
+        int* const cost = costs.data();
+        Node** const parent = parents.data();
+        SearchState* const state = stateTable.data();
         while (openSet.Count() > 0) {
             const int c = openSet.RemoveFirstId();
             Node* current = graph.NodeOf(c);
             ++expanded;
-            states[Index(c)] = Closed;
+            state[c] = SearchState::Closed;
             if (isGoal(c)) {
                 return current;
             }
+            const int base = cost[c];
             for (const NavGraph::Edge* e = graph.EdgesBegin(c); e != graph.EdgesEnd(c); ++e) {
                 const int i = e->to;
-                const char state = states[Index(i)];
-                if (state == Closed) {
+                const SearchState seen = state[i];
+                if (seen == SearchState::Closed) {
                     continue;
                 }
-                const int newCost = costs[Index(c)] + e->cost;
-                const bool open = state == Open;
-                if (newCost < costs[Index(i)] || !open) {
-                    costs[Index(i)] = newCost;
-                    parents[Index(i)] = current;
+                const int newCost = base + e->cost;
+                const bool open = seen == SearchState::Open;
+                if (newCost < cost[i] || !open) {
+                    cost[i] = newCost;
+                    parent[i] = current;
                     if (open) {
                         openSet.UpdateItem(i, reach(i));
                     } else {
-                        states[Index(i)] = Open;
+                        state[i] = SearchState::Open;
                         openSet.Add(i, graph.NodeOf(i), reach(i));
                     }
                 }

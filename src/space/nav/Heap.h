@@ -92,7 +92,7 @@ private:
         const Entry moving = items[Index(pos)];
         while (pos > 0) {
             const int parent = (pos - 1) / 2;
-            if (Compare(moving.priority, items[Index(parent)].priority) <= 0) {
+            if (!(moving.priority < items[Index(parent)].priority)) {  // Compare <= 0
                 break;
             }
             Place(pos, items[Index(parent)]);
