@@ -149,6 +149,28 @@ TEST_F(TankSensing, NearestEnemyIsTheClosestSensedLivingOneInLineOfSight) {
     EXPECT_EQ(user.FindNearestEnemy(), nullptr);
 }
 
+// An enemy sensed by ear is a candidate only within FOVDist + BRadius (8.5 units).
+struct ReachCase {
+    float distance;
+    bool chosen;
+};
+
+class TankNearestEnemyReach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(TankNearestEnemyReach, HeardEnemyCountsOnlyWithinViewDistancePlusRadius) {
+    const ReachCase& c = GetParam();
+    TankTestWorld battle;
+    Tank& user = battle.Add({0.0f, 0.0f}, Team::Blue, nullptr, true);
+    Tank& enemy = battle.Add({0.0f, -c.distance}, Team::Red);
+    user.GetSensoryMemory().UpdateWithSoundSource(&enemy);
+    ASSERT_TRUE(user.GetSensoryMemory().CanOpponentBeSensed(&enemy));
+    EXPECT_EQ(user.FindNearestEnemy(), c.chosen ? &enemy : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TankNearestEnemyReach,
+                         ::testing::Values(ReachCase{8.0f, true}, ReachCase{8.45f, true},
+                                           ReachCase{8.5f, false}, ReachCase{8.6f, false}));
+
 TEST_F(TankSensing, OfTwoEnemiesAtTheSameDistanceTheFirstWins) {
     Tank& user = battle.Add({0.0f, 0.0f}, Team::Blue, nullptr, true);
     Tank& first = battle.Add({3.0f, 0.0f}, Team::Red);
