@@ -1,6 +1,7 @@
 #include "platform/Tween.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tanks {
 
@@ -95,15 +96,24 @@ float Tween::Duration() const {
 bool Tween::Advance(float seconds) {
     if (complete_)
         return true;
+    if (advancing_)
+        return false;  // called again from one of this tween's callbacks
+    advancing_ = true;
     float left = std::max(seconds, 0.0f);
     while (current_ < steps_.size()) {
+        if (finishNow_)
+            left = std::numeric_limits<float>::infinity();
         Step& step = steps_[current_];
         float remaining = step.duration - stepElapsed_;
         if (left < remaining) {
             stepElapsed_ += left;
             if (step.apply)
                 step.apply(ApplyEase(step.ease, stepElapsed_ / step.duration));
-            return false;
+            if (!finishNow_) {
+                advancing_ = false;
+                return false;
+            }
+            continue;  // the setter asked to finish: the step's end comes next
         }
         left -= remaining;
         if (step.apply)
@@ -114,14 +124,16 @@ bool Tween::Advance(float seconds) {
         stepElapsed_ = 0.0f;
     }
     complete_ = true;
+    advancing_ = false;
     if (onComplete_)
         onComplete_();
     return true;
 }
 
 void Tween::Complete() {
-    if (!advancing_)
-        Advance(Duration() + 1.0f);
+    finishNow_ = true;
+    if (!advancing_)  // else the running Advance finishes once the callback returns
+        Advance(0.0f);
 }
 
 // ---- TweenManager ------------------------------------------------------------------------

@@ -60,13 +60,12 @@ public:
 
     // Moves on by `seconds`; returns true once the sequence has finished.
     bool Advance(float seconds);
-    // Jumps to the end: every remaining step applies its end value and callbacks run.
-    // Called from one of this tween's own callbacks it does nothing (it is finishing).
+    // Jumps to the end: every remaining step applies its end value and callbacks run,
+    // each once. Called from one of this tween's own callbacks, the sequence finishes as
+    // soon as that callback returns.
     void Complete();
 
 private:
-    bool Run(float seconds);
-
     struct Step {
         float duration;
         Apply apply;
@@ -80,6 +79,7 @@ private:
     float stepElapsed_ = 0.0f;
     bool complete_ = false;
     bool advancing_ = false;  // inside Advance: a nested Complete from a callback waits
+    bool finishNow_ = false;  // Complete was asked: run every remaining step now
 };
 
 using TweenId = std::uint64_t;

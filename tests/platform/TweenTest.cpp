@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace tanks {
@@ -91,6 +92,47 @@ TEST(Tween, CallbacksMayStartAndKillTweens) {
     manager.Update(0.1f, 0.1f);
     EXPECT_EQ(victim, victimBefore);
     EXPECT_EQ(chained, 1.0f);
+}
+
+// A sequence finished from inside one of its own callbacks runs every step and the
+// completion exactly once, whether through the manager's Kill or the tween's Complete.
+TEST(Tween, FinishingFromItsOwnCallbackRunsEachStepOnce) {
+    struct Trace {
+        int first = 0, second = 0, done = 0;
+        float value = 0.0f;
+    };
+    auto build = [](Trace& t, std::function<void()> finish) {
+        return Tween::Delay(0.1f)
+            .AppendCallback([&t, finish] {
+                ++t.first;
+                finish();
+            })
+            .AppendFloat(0, 5, 1.0f, [&t](float v) { t.value = v; })
+            .AppendCallback([&t] { ++t.second; })
+            .OnComplete([&t] { ++t.done; });
+    };
+    auto expectFinished = [](const Trace& t, const char* how) {
+        EXPECT_EQ(t.first, 1) << how;
+        EXPECT_EQ(t.second, 1) << how;
+        EXPECT_EQ(t.done, 1) << how;
+        EXPECT_EQ(t.value, 5.0f) << how;
+    };
+
+    TweenManager manager;
+    Trace viaKill;
+    TweenId id = 0;
+    id = manager.Add(build(viaKill, [&] { manager.Kill(id, true); }));
+    manager.Update(0.2f, 0.2f);
+    expectFinished(viaKill, "Kill with completion");
+    EXPECT_FALSE(manager.IsActive(id));
+
+    Trace viaComplete;
+    Tween* self = nullptr;
+    Tween tween = build(viaComplete, [&] { self->Complete(); });
+    self = &tween;
+    EXPECT_TRUE(tween.Advance(0.2f));
+    expectFinished(viaComplete, "Complete");
+    EXPECT_TRUE(tween.IsComplete());
 }
 
 TEST(Tween, AZeroLengthTweenAppliesItsEndOnTheNextUpdate) {
