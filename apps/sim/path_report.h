@@ -63,6 +63,9 @@ public:
 inline int RunAndReport(PathRequest& request, const ItemSource* items, PathPlanner& planner,
                         bool json) {
     std::vector<ItemCandidate> scratch;
+    // The first search of a map also copies the node graph for the searches; the time
+    // reported is that of a search on its own, so run it once before timing it.
+    request.Find(items, scratch);
     const auto began = std::chrono::steady_clock::now();
     request.Find(items, scratch);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
