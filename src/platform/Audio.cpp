@@ -35,6 +35,8 @@ float AudioClip::Length() const {
 
 void NullAudioBackend::Record(Kind kind, const AudioSource& source, const AudioClip* clip,
                               float volume) {
+    if (events_.size() >= 2 * MaxEvents)
+        events_.erase(events_.begin(), events_.end() - MaxEvents);  // keep the newest
     events_.push_back({kind, source.Id(), clip != nullptr ? clip->Name() : std::string(),
                        source.Loop(), volume, source.Mute()});
 }

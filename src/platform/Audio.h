@@ -48,9 +48,11 @@ public:
     virtual void Removed(const AudioSource& source) = 0;
 };
 
-// Records every request and plays nothing.
+// Records the requests and plays nothing. It keeps the most recent MaxEvents requests
+// at least (older ones are dropped), so a long headless battle does not grow without end.
 class NullAudioBackend : public AudioBackend {
 public:
+    static constexpr std::size_t MaxEvents = 1u << 16;
     enum class Kind { Play, PlayOneShot, Stop, Changed, Removed };
     struct Event {
         Kind kind;

@@ -18,6 +18,19 @@ protected:
     AudioClip shot{"sound1", std::vector<float>(2205, 0.5f)};
 };
 
+// A headless series fires for hours: the record keeps the newest requests, not all.
+TEST_F(AudioFixture, TheNullBackendKeepsOnlyTheNewestRequests) {
+    AudioSource source;
+    const std::size_t shots = 5 * NullAudioBackend::MaxEvents;
+    for (std::size_t i = 0; i + 1 < shots; ++i)
+        source.PlayOneShot(shot, 1.0f);
+    source.PlayOneShot(idle, 1.0f);
+    EXPECT_GE(backend.Events().size(), NullAudioBackend::MaxEvents);
+    EXPECT_LE(backend.Events().size(), 2 * NullAudioBackend::MaxEvents);
+    EXPECT_EQ(backend.Events().back().clip, "tankIdle");
+    EXPECT_EQ(backend.Events()[backend.Events().size() - 2].clip, "sound1");
+}
+
 TEST_F(AudioFixture, TheNullBackendRecordsWhatWasAsked) {
     AudioSource source;
     source.SetClip(&idle);
