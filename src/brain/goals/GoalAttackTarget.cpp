@@ -11,13 +11,11 @@
 namespace tanks {
 
 void GoalAttackTarget::Activate() {
-    status = GoalStatus::Active;
-    RemoveAllSubgoals();
-    const TargetingSystem& targeting = Owner().GetTargetingSystem();
-    if (!targeting.IsTargetPresent()) {
-        status = GoalStatus::Completed;
+    const TargetingSystem* found = BeginOnTarget();
+    if (found == nullptr) {
         return;
     }
+    const TargetingSystem& targeting = *found;
     if (targeting.IsTargetShootable() && targeting.IsTargetWithinFOV()) {
         Vector2 step;  // the step points found here are not kept
         if (Owner().CanStepLeft(step) || Owner().CanStepRight(step)) {

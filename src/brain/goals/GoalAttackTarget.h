@@ -2,13 +2,13 @@
 // Engages the current target: strafes while the target can be seen and hit, moves towards
 // it when both sides are blocked, hunts it when it is out of sight. It never fails: a
 // failed or restarting subgoal makes it decide afresh at its next Process().
-#include "brain/goals/GoalComposite.h"
+#include "brain/goals/GoalOnTarget.h"
 
 namespace tanks {
 
-class GoalAttackTarget : public GoalComposite {
+class GoalAttackTarget : public GoalOnTarget {
 public:
-    explicit GoalAttackTarget(Tank& bot) : GoalComposite(&bot, GoalType::AttackTarget) {}
+    explicit GoalAttackTarget(Tank& bot) : GoalOnTarget(&bot, GoalType::AttackTarget) {}
 
     void Activate() override;
     GoalStatus Process() override;

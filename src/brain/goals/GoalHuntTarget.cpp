@@ -10,13 +10,11 @@
 namespace tanks {
 
 void GoalHuntTarget::Activate() {
-    status = GoalStatus::Active;
-    RemoveAllSubgoals();
-    const TargetingSystem& targeting = Owner().GetTargetingSystem();
-    if (!targeting.IsTargetPresent()) {
-        status = GoalStatus::Completed;
+    const TargetingSystem* found = BeginOnTarget();
+    if (found == nullptr) {
         return;
     }
+    const TargetingSystem& targeting = *found;
     const Vector2 lastSeen = targeting.GetLastRecordedPosition();
     // A record's position stays zero until the opponent was sensed at a known place.
     if (lastSeen == Vector2{} || Owner().IsNearPosition(lastSeen)) {
