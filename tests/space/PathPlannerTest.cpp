@@ -85,6 +85,27 @@ TEST(PathPlannerGoalTest, AGoalOffTheGridOrOnAWallIsAFailedSearch) {
     }
 }
 
+TEST(PathPlannerGoalTest, AWalledOffGoalFailsAndAStartOffTheGridIsClamped) {
+    NavArena arena({
+        "...#..",
+        "...#.#",
+        "...###",
+    });
+    PathManager manager(PathManager::Mode::Lockstep);
+    RecordingBot walledOff(arena.Centre(0, 0));
+    walledOff.planner->RequestPathTo(arena.Centre(4, 1));
+    RecordingBot outside(Vector2(-40.0f, 0.0f));  // clamped onto the left border cell
+    outside.planner->RequestPathTo(arena.Centre(2, 2));
+    manager.BeginFrame();
+    walledOff.planner->UpdateGame();
+    outside.planner->UpdateGame();
+    ASSERT_EQ(walledOff.messages.size(), 1u);
+    EXPECT_EQ(walledOff.messages[0].type, MessageType::NoPathAvailable);
+    ASSERT_EQ(outside.messages.size(), 1u);
+    EXPECT_EQ(outside.messages[0].type, MessageType::PathReady);
+    EXPECT_TRUE(outside.planner->GetPath().front().ExactlyEquals(Vector2(-40.0f, 0.0f)));
+}
+
 TEST_F(PathPlannerTest, ARequestDropsAResultNotYetReported) {
     RecordingBot bot(arena.Centre(0, 0));
     bot.planner->RequestPathTo(arena.Centre(9, 0));
