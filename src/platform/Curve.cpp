@@ -22,7 +22,7 @@ Curve Curve::EaseInOut(float from, float to) {
 float Curve::Evaluate(float time) const {
     if (keys_.empty())
         return 0.0f;
-    if (time <= keys_.front().time)
+    if (!(time > keys_.front().time))  // also a time that is not a number
         return keys_.front().value;
     if (time >= keys_.back().time)
         return keys_.back().value;

@@ -55,6 +55,8 @@ TEST(Curve, KeysAreMetAndTheEndsAreHeld) {
     EXPECT_LT(ease.Evaluate(0.1f), 0.2f);  // slow start
     EXPECT_FLOAT_EQ(ease.Evaluate(1.0f), 2.0f);
     EXPECT_EQ(Curve().Evaluate(0.3f), 0.0f);
+    // A time that is not a number reads no key past the end: it holds the first value.
+    EXPECT_EQ(Curve::Linear({{0.0f, 4.0f}, {1.0f, 8.0f}}).Evaluate(std::nanf("")), 4.0f);
 }
 
 }  // namespace
