@@ -11,6 +11,7 @@
 #include "arms/weapons/WeaponSystem.h"
 #include "core/BattleFixture.h"
 #include "core/World.h"
+#include "platform/SceneObject.h"
 #include "ui/IngameMenu.h"
 #include "ui/UserInput.h"
 
@@ -229,6 +230,19 @@ TEST_F(WorldMatchTest, RestartReturnsEveryTankToLevelOneAndClearsTheScore) {
     Menu().ShowKD();
     EXPECT_EQ(Menu().blueTeamScoreText, "0");
     EXPECT_EQ(Menu().redTeamScoreText, "0");
+}
+
+TEST_F(WorldMatchTest, CameraHoldsEightUnitsBelowTheFollowedTankAndEasesAfterIt) {
+    LoadSurvival(2, 1);
+    World& world = GetWorld();
+    Tank& followed = *world.UserEntity();
+    const Vector2 start = followed.Pos();
+    EXPECT_EQ(world.camera->LocalPosition(), (Vector2{start.x, start.y - 8.0f}));
+    followed.SetPos(start + Vector2{2.0f, 0.0f});
+    world.ControllCamera(0.1f, true);  // half of the way
+    EXPECT_NEAR(world.camera->LocalPosition().x, start.x + 1.0f, 1e-4f);
+    world.ControllCamera(0.5f, true);  // the fraction is clamped to 1
+    EXPECT_NEAR(world.camera->LocalPosition().x, start.x + 2.0f, 1e-4f);
 }
 
 TEST_F(WorldMatchTest, CameraSkipsTheDeadAndWraps) {
