@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays seeded headless battles on every shipped map and prints, per map and mode, how many
 # matches ended within 10 minutes of game time, how many bots got stuck and the speed.
-#   scripts/battle-figures.sh [build-dir] [seeds]     (defaults: build-release, 20)
+#   scripts/battle-figures.sh [build-dir] [seeds]     (defaults: build, 20)
 set -euo pipefail
-build="${1:-build-release}"
+build="${1:-build}"
 seeds="${2:-20}"
 sim="$build/bin/tanks-sim"
 if [[ ! -x "$sim" ]]; then
