@@ -88,6 +88,10 @@ TEST(TankInit, ComputerTankGetsBaseStatsAndBotComponents) {
     EXPECT_TRUE(bot.MovementSource()->IsPlaying());
     EXPECT_FLOAT_EQ(bot.MovementSource()->Volume(), 0.5f);
     EXPECT_TRUE(bot.MovementSource()->Loop());
+    // The label read its bar height before the first health was drawn: a full bar of the
+    // template's height.
+    EXPECT_EQ(bot.GetBotInfo().HpRect()->LocalScale(),
+              (Vector2{bot.GetBotInfo().MaxWidth(), 0.12f}));
 }
 
 TEST(TankInit, PossessedTankHasShortMemoryQuickReactionListenerAndIdleSound) {
