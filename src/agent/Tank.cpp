@@ -519,7 +519,12 @@ void Tank::UpdateGame1(float deltaTime, const UserInput& input) {
         Tank* target = shootDir.Length() < TapLength ? FindNearestEnemy() : nullptr;
         bool fired = false;
         if (target != nullptr) {
-            SetHeading((target->Pos() - Pos()).Normalized());
+            // Tanks may overlap (two can be placed on one node); the heading stays a unit
+            // vector, so a target right on top of this tank leaves it as it was.
+            const Vector2 toTarget = (target->Pos() - Pos()).Normalized();
+            if (toTarget != Vector2::Zero()) {
+                SetHeading(toTarget);
+            }
             fired = weaponSystem->ShootAtWithNoise(target->Pos());
         } else {
             fired = weaponSystem->ShootAt(Pos() + Heading() * AheadShotDist);

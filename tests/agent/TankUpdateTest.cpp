@@ -302,6 +302,17 @@ TEST_F(TankPossessed, InstructionTapFiresAtTheNearestSensedEnemy) {
     EXPECT_EQ(user->Heading(), (enemy.Pos() - user->Pos()).Normalized());
 }
 
+TEST_F(TankPossessed, InstructionTapAtAnEnemyOnTopOfTheTankKeepsTheHeading) {
+    input.controlType = ControlType::Instruction;
+    battle.Add({0.0f, 0.0f}, Team::Red);  // placed on the same spot as the player
+    Frame(0.1f);
+    devices.AimStick().Hold({0.0f, 0.0f});
+    Frame(0.1f);
+    devices.AimStick().Release();
+    Frame(0.1f);
+    EXPECT_EQ(user->Heading(), (Vector2{0.0f, 1.0f}));
+}
+
 // A tap with nobody to shoot at fires at a point 1.5 units ahead along the tapped direction,
 // however short the tap (the heading stays a unit vector), or along the current heading when
 // the tap had no direction at all.
