@@ -50,8 +50,10 @@ public:
     }
 
 private:
+    // Not inlined: g++ -O2 otherwise follows the recursion past the end of a short point
+    // list it cannot prove unreachable and fails the build with an array-bounds warning.
     template <typename P>
-    static P General(float t, const P* points, std::size_t count) {
+    [[gnu::noinline]] static P General(float t, const P* points, std::size_t count) {
         if (count <= 2) {
             return CalculateLinearBezierPoint(t, points[0], points[count - 1]);
         }
