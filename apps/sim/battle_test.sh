@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# tanks-sim battle: a seeded series runs to its end, repeats exactly (but for the speed and
+# timing fields), and bad combinations of options fail with a message.
+#   battle_test.sh path/to/tanks-sim
+set -euo pipefail
+sim="$1"
+run() {
+    "$sim" battle --map 0 --mode twosides --red 3 --blue 3 --matches 2 --seed 4 --json |
+        grep -v '"speed"\|"wallSeconds"'
+}
+first=$(run)
+second=$(run)
+if [[ "$first" != "$second" ]]; then
+    echo "battle_test: two runs with --seed 4 differ" >&2
+    diff <(echo "$first") <(echo "$second") >&2 || true
+    exit 1
+fi
+for key in '"matches"' '"series"' '"stuck"' '"killFeed"' '"ended": true'; do
+    if ! grep -q "$key" <<<"$first"; then
+        echo "battle_test: the JSON has no $key" >&2
+        exit 1
+    fi
+done
+if "$sim" battle --red 3 >/dev/null 2>&1; then
+    echo "battle_test: --red without --mode twosides was accepted" >&2
+    exit 1
+fi
+if "$sim" battle --tanks 13 >/dev/null 2>&1; then
+    echo "battle_test: --tanks 13 was accepted" >&2
+    exit 1
+fi
+echo "battle_test: ok"
