@@ -16,6 +16,7 @@
 #include "space/map/MapScene.h"
 #include "space/map/SceneFile.h"
 #include "space/nav/PathManager.h"
+#include "space/nav/ThreadManager.h"
 #include "ui/IngameMenu.h"
 #include "ui/UserInfo.h"
 
@@ -61,6 +62,7 @@ void BattleScene::Frame(float realSeconds) {
     pathManager->BeginFrame();
     world->Update(clock.DeltaTime());
     dispatcher->Update();
+    Orrim::ThreadManager::Instance().Update();
     TweenManager::Main().Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
     world->menu->Update(clock.UnscaledDeltaTime(), Input::Main().GetKeyDown(Key::Escape));
     // What went down or up was seen by this frame; the devices report the next one's.

@@ -6,8 +6,9 @@
 // battle by making one; tests make and destroy many in one process.
 //
 // Frame(realSeconds) runs one frame: the game clock ticks, finished searches are handed
-// out (lockstep mode), the world runs its fixed order, delayed telegrams go out, and the
-// in-match menu handles its key and its pending button press.
+// out (lockstep mode), the world runs its fixed order, delayed telegrams go out, one queued
+// frame-thread action runs, tweens advance, and the in-match menu handles its key and its
+// pending button press.
 #include <memory>
 
 #include "core/GameSetup.h"
