@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "agent/Dispatcher.h"
+#include "agent/MessageType.h"
 #include "arms/WeaponTestBattle.h"
 #include "arms/pools/PoolManager.h"
 #include "arms/projectiles/Bolt.h"
 #include "arms/projectiles/Pallet.h"
 #include "arms/projectiles/Rocket.h"
 #include "arms/projectiles/Slug.h"
+#include "ui/IngameMenu.h"
 
 namespace tanks {
 namespace {
@@ -214,6 +219,96 @@ TEST_F(ProjectileTest, ASlugIsDeadAfterItsUpdateAlsoWithAFrameTimeOfZero) {
     EXPECT_TRUE(battle.world.projectiles.empty());
     EXPECT_EQ(battle.pools.SlugPool().Inactives().size(), 1u);
 }
+
+// A rocket pulse whose first victim's death ends the series: the world reorders its tank
+// list by kills while the pulse is going over it. Every tank in the blast is still hit,
+// and only once.
+TEST(RocketPulse, ADeathThatEndsTheSeriesMidPulseLeavesNoTankMissedOrHitTwice) {
+    WeaponTestBattle battle;
+    IngameMenu menu(battle.world, Clock::Main());
+    battle.world.menu = &menu;
+    battle.setup.hasExp = false;
+    battle.setup.totalMatch = 1;
+    battle.world.matchSF = 1;  // the series' last match
+    Tank& shooter = battle.Place({0, 0});
+    Tank& first = battle.Place({3, 0});
+    Tank& second = battle.Place({3, 0});
+    Tank& third = battle.Place({3, 0});
+    battle.world.redTeamAlive = 0;
+    battle.world.blueTeamAlive = 2;  // the first death leaves one: the series ends
+    // More kills rank earlier once the series ends: the later tanks move forward.
+    const auto credit = [&](const Tank& bot, int kills) {
+        for (int i = 0; i < kills; ++i)
+            Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, first.ID(), bot.ID(),
+                                    MessageType::YouKilledMe, nullptr);
+    };
+    credit(second, 1);
+    credit(third, 2);
+    ASSERT_EQ(third.Kill(), 2);
+    first.SetHealth(1.0f);
+    Rocket* rocket = battle.pools.GetRocket(shooter, first.Pos(), Config::RocketDist);
+    while (!rocket->HasImpacted() && !rocket->IsDead())
+        rocket->UpdateGame(Frame);
+    ASSERT_TRUE(rocket->HasImpacted());
+    EXPECT_TRUE(menu.gameResultShown);
+    EXPECT_FALSE(first.IsAlive());
+    EXPECT_FLOAT_EQ(WeaponTestBattle::Lost(second), RocketHit);
+    EXPECT_FLOAT_EQ(WeaponTestBattle::Lost(third), RocketHit);
+    EXPECT_FLOAT_EQ(WeaponTestBattle::Lost(shooter), 0.0f);
+}
+
+// A shot aimed at its shooter's own centre (a target standing on the shooter's spot) used
+// to get no heading: every kind hung at the muzzle, alive for ever, and its pooled object
+// never came back. It flies straight ahead along the turret (the shotgun's fan opens about
+// it) and ends like any other shot.
+struct OwnCentreCase {
+    ItemType kind;
+    std::vector<float> degrees;  // each projectile's heading about the turret's
+};
+
+class OwnCentreShotTest : public ::testing::TestWithParam<OwnCentreCase> {
+protected:
+    Weapon& Take(ItemType kind) { return battle.Lend(kind, shooter); }
+    bool NoneLent() {
+        return battle.pools.BoltPool().Actives().empty() &&
+               battle.pools.PalletPool().Actives().empty() &&
+               battle.pools.RocketPool().Actives().empty() &&
+               battle.pools.SlugPool().Actives().empty();
+    }
+
+    WeaponTestBattle battle;
+    Tank& shooter = battle.Place({0, 0}, Vector2{0, 1});
+    Tank& behind = battle.Place({0, -3});
+};
+
+TEST_P(OwnCentreShotTest, FliesAlongTheTurretAndEnds) {
+    const OwnCentreCase& c = GetParam();
+    ASSERT_TRUE(Take(c.kind).ShootAt(shooter.Pos()));
+    auto& flying = battle.world.projectiles;
+    ASSERT_EQ(flying.size(), c.degrees.size());
+    for (std::size_t i = 0; i < flying.size(); ++i) {
+        EXPECT_NEAR(flying[i]->Heading().Length(), 1.0f, 1e-5f);
+        EXPECT_NEAR(Vector2::SignedAngle(shooter.Heading(), flying[i]->Heading()), c.degrees[i],
+                    1e-3f);
+    }
+    battle.world.UpdateProjectiles(Frame);
+    for (Projectile* p : flying)
+        EXPECT_GT(Vector2::Dot(p->Pos() - p->Origin(), shooter.Heading()), 0.0f);
+    for (int frame = 0; frame < 6000 && !flying.empty(); ++frame)  // 100 s
+        battle.world.UpdateProjectiles(Frame);
+    EXPECT_TRUE(flying.empty());
+    EXPECT_TRUE(NoneLent());
+    EXPECT_FLOAT_EQ(WeaponTestBattle::Lost(behind), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OwnCentreShotTest,
+                         ::testing::Values(OwnCentreCase{ItemType::Blaster, {0.0f}},
+                                           OwnCentreCase{ItemType::Shotgun, {-15.0f, 0.0f, 15.0f}},
+                                           OwnCentreCase{ItemType::Rocket, {0.0f}},
+                                           OwnCentreCase{ItemType::RailGun, {0.0f}}),
+                         [](const auto& kindCase) {
+                             return "Kind" + std::to_string(static_cast<int>(kindCase.param.kind));
+                         });
 
 }  // namespace
 }  // namespace tanks

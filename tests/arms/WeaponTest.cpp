@@ -28,18 +28,7 @@ struct KindCase {
 
 class WeaponKindTest : public ::testing::TestWithParam<KindCase> {
 protected:
-    Weapon& Take(ItemType kind) {
-        switch (kind) {
-            case ItemType::Shotgun:
-                return *battle.pools.GetShotGun(shooter);
-            case ItemType::Rocket:
-                return *battle.pools.GetRocketLauncher(shooter);
-            case ItemType::RailGun:
-                return *battle.pools.GetRailGun(shooter);
-            default:
-                return *battle.pools.GetBlaster(shooter);
-        }
-    }
+    Weapon& Take(ItemType kind) { return battle.Lend(kind, shooter); }
     // Restarts the game clock at t (so times are exact floats).
     static void ClockAt(float t) {
         Clock::Main().Reset();

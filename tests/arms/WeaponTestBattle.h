@@ -28,6 +28,20 @@ public:
         return bot;
     }
 
+    // A weapon of the kind lent by its pool to owner.
+    Weapon& Lend(ItemType kind, Tank& owner) {
+        switch (kind) {
+            case ItemType::Shotgun:
+                return *pools.GetShotGun(owner);
+            case ItemType::Rocket:
+                return *pools.GetRocketLauncher(owner);
+            case ItemType::RailGun:
+                return *pools.GetRailGun(owner);
+            default:
+                return *pools.GetBlaster(owner);
+        }
+    }
+
     // Health lost since the tank was full.
     static float Lost(const Tank& bot) { return bot.MaxHealth() - bot.Health(); }
 

@@ -35,7 +35,14 @@ void Projectile::Init(Vector2 vTarget, Vector2 vOrigin, Vector2 vHeading, Tank& 
 
 void Projectile::InitFromShooter(Tank& shooterTank, Vector2 vTarget, float maxDist, float dmg,
                                  float radius, float projectileSpeed, float projectileMass) {
-    const Vector2 toTarget = (vTarget - shooterTank.Pos()).Normalized();
+    Vector2 toTarget = (vTarget - shooterTank.Pos()).Normalized();
+    if (toTarget.ExactlyEquals(Vector2::Zero())) {
+        // Aimed at the shooter's own centre (its target stands on its spot): without a
+        // direction the shot would hang at the muzzle for ever. It goes straight ahead
+        // along the turret instead, at a target as far ahead as its range.
+        toTarget = shooterTank.Heading();
+        vTarget = shooterTank.Pos() + toTarget * maxDist;
+    }
     Init(vTarget, GetOrigin(shooterTank), toTarget, shooterTank, dmg, radius, projectileSpeed,
          projectileMass, maxDist);
 }

@@ -1,5 +1,7 @@
 #include "arms/projectiles/Rocket.h"
 
+#include <vector>
+
 #include "agent/Tank.h"
 #include "core/Config.h"
 #include "core/World.h"
@@ -59,7 +61,10 @@ void Rocket::InflictDamageOnBotsWithinBlast() {
     World* world = World::Instance();
     if (!world)
         return;
-    for (Tank* tank : world->Entities()) {
+    // A death in this pulse can end the series, and the world then reorders its tank list
+    // by kills; the pulse goes over the tanks as they stood when it began, each once.
+    const std::vector<Tank*> tanks = world->Entities();
+    for (Tank* tank : tanks) {
         if (tank && tank->IsActivated() &&
             Vector2::Distance(Pos(), tank->Pos()) < currentBlastRadius + tank->BRadius())
             SendDamageMessage(*tank);

@@ -17,7 +17,10 @@ void Slug::UpdateGame(float deltaTime) {
         isDead = true;
         return;
     }
-    const Vector2 desired = (target - Pos()).Normalized() * MaxSpeed();
+    Vector2 toTarget = (target - Pos()).Normalized();
+    if (toTarget.ExactlyEquals(Vector2::Zero()))
+        toTarget = Heading();  // aimed exactly at its muzzle: straight ahead
+    const Vector2 desired = toTarget * MaxSpeed();
     SetVelocity(Velocity() + (desired - Velocity()) / Mass());
     const Vector2 step = Velocity() * deltaTime;
     SetPos(Pos() + step);

@@ -19,11 +19,14 @@ bool ShotGun::ShootAt(Vector2 pos) {
     if (!MayFire(true))
         return false;
     const Vector2 from = owner->Pos();
+    Vector2 toAim = pos - from;
+    if (toAim.Normalized().ExactlyEquals(Vector2::Zero()))
+        toAim = owner->Heading();  // aimed at its own centre: the fan opens along the turret
     for (int i = 0; i < NbBallsInShell; ++i) {
         const float degrees =
             -angleBtwBall * static_cast<float>(NbBallsInShell - 1) / 2.0f + angleBtwBall * i;
         const Vector2 aim =
-            from + Transformation::Vec2DRotateAroundOrigin(pos - from, degrees * 0.017453292f);
+            from + Transformation::Vec2DRotateAroundOrigin(toAim, degrees * 0.017453292f);
         World::Instance()->AddShotGunPallet(*owner, aim, MaxDist(), i == 0);
     }
     FinishShot(Config::ShotGunSoundRange, SoundManager::Sound2());
