@@ -48,7 +48,8 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [child](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) return nullptr;
+    if (it == children_.end())
+        return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
@@ -57,22 +58,26 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
 
 SceneObject* SceneObject::FindChild(const std::string& childName) const {
     for (const auto& child : children_) {
-        if (child->name_ == childName) return child.get();
+        if (child->name_ == childName)
+            return child.get();
     }
     return nullptr;
 }
 
 SceneObject* SceneObject::FindDescendant(const std::string& childName) const {
     for (const auto& child : children_) {
-        if (child->name_ == childName) return child.get();
-        if (SceneObject* found = child->FindDescendant(childName)) return found;
+        if (child->name_ == childName)
+            return child.get();
+        if (SceneObject* found = child->FindDescendant(childName))
+            return found;
     }
     return nullptr;
 }
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* node = this; node != nullptr; node = node->parent_) {
-        if (!node->active_) return false;
+        if (!node->active_)
+            return false;
     }
     return true;
 }

@@ -17,7 +17,7 @@ namespace tanks {
 
 // What a node shows; the renderer picks a drawing for each tag.
 enum class RenderTag {
-    None,        // a grouping node, draws nothing itself
+    None,  // a grouping node, draws nothing itself
     Floor,
     Wall,
     Decoration,
