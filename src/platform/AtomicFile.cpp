@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace tanks {
 namespace fs = std::filesystem;
@@ -38,6 +39,12 @@ bool WriteAll(int fd, std::string_view content) {
 
 }  // namespace
 
+fs::path TemporaryPathFor(const fs::path& file) {
+    fs::path temp = file;
+    temp += "." + std::to_string(::getpid()) + ".tmp";
+    return temp;
+}
+
 bool WriteFileAtomically(const fs::path& file, std::string_view content, std::string* error) {
     std::error_code ec;
     if (file.has_parent_path()) {
@@ -45,8 +52,7 @@ bool WriteFileAtomically(const fs::path& file, std::string_view content, std::st
         if (ec)
             return Fail(error, file, "cannot create its folder: " + ec.message(), 0);
     }
-    fs::path temp = file;
-    temp += ".tmp";
+    fs::path temp = TemporaryPathFor(file);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return Fail(error, file, "cannot create " + temp.string(), errno);

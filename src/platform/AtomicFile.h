@@ -1,5 +1,6 @@
 #pragma once
-// Writes a file whole or not at all: the text goes to "<file>.tmp" beside it, is flushed
+// Writes a file whole or not at all: the text goes to "<file>.<pid>.tmp" beside it (so two
+// programs saving the same file never share a temporary file), is flushed
 // to disk, and then renamed over the file. On any failure the old file is left as it
 // was and the temporary file is removed.
 #include <filesystem>
@@ -7,6 +8,9 @@
 #include <string_view>
 
 namespace tanks {
+
+// The temporary file this process writes before renaming it over `file`.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& file);
 
 // Creates missing parent folders. Returns false, with a message naming the file and the
 // cause in `error` when given, if any step fails.

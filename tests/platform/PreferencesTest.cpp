@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "TempDir.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -133,8 +134,7 @@ TEST_F(PreferencesFile, AFailedWriteLeavesTheOldFileIntact) {
     ASSERT_TRUE(prefs->Flush());
     std::string before = ReadText(file);
 
-    fs::path temp = file;
-    temp += ".tmp";
+    fs::path temp = TemporaryPathFor(file);
     fs::create_directories(temp);  // the temporary file cannot be created
     prefs->SetString("username", "New");
     LogCapture log;
