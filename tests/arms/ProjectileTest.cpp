@@ -220,6 +220,17 @@ TEST_F(ProjectileTest, ASlugIsDeadAfterItsUpdateAlsoWithAFrameTimeOfZero) {
     EXPECT_EQ(battle.pools.SlugPool().Inactives().size(), 1u);
 }
 
+// A slug steers from its muzzle towards its aim point; aimed exactly at the muzzle it has
+// no direction to steer by and goes straight ahead along its heading.
+TEST_F(ProjectileTest, ASlugAimedAtItsOwnMuzzleGoesStraightAhead) {
+    Tank& shooter = battle.Place({0, 0});
+    Tank& ahead = battle.Place({5, 0});
+    Slug* slug = battle.pools.GetSlug(shooter, shooter.ShotPos(), Config::SlugDist);
+    slug->UpdateGame(Frame);
+    EXPECT_TRUE(slug->IsDead());
+    EXPECT_FLOAT_EQ(WeaponTestBattle::Lost(ahead), SlugHit);
+}
+
 // A rocket pulse whose first victim's death ends the series: the world reorders its tank
 // list by kills while the pulse is going over it. Every tank in the blast is still hit,
 // and only once.
