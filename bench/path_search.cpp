@@ -73,13 +73,17 @@ void BM_AStar_Ours(benchmark::State& state) {
     if (!CostsAgree(state, f)) {
         return;
     }
+    int expanded = 0;
     for (auto _ : state) {
+        expanded = 0;
         for (auto [start, goal] : f.pairs) {
             benchmark::DoNotOptimize(
                 APathfinding::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal)).size());
+            expanded += APathfinding::LastExpanded();
         }
     }
     state.counters["nodes"] = static_cast<double>(f.arena->map->GetNodes().size());
+    state.counters["expanded"] = static_cast<double>(expanded);
     state.counters["pairs"] = static_cast<double>(f.pairs.size());
 }
 BENCHMARK(BM_AStar_Ours)->Unit(benchmark::kMicrosecond);

@@ -7,10 +7,8 @@
 
 namespace tanks {
 
-std::vector<int> APathfinding::gCosts;
+SearchTables APathfinding::tables;
 std::vector<int> APathfinding::hCosts;
-std::vector<Node*> APathfinding::parents;
-std::vector<SearchState> APathfinding::closedSet;
 Heap<Node, APathfinding::Priority> APathfinding::openSet;
 std::vector<Node*> APathfinding::path;
 int APathfinding::expanded = 0;
@@ -18,10 +16,8 @@ NavGraph APathfinding::graph;
 
 void APathfinding::Init(int size) {
     const auto n = static_cast<std::size_t>(size);
-    gCosts.assign(n, 0);
+    tables.Reset(size);
     hCosts.assign(n, 0);
-    parents.assign(n, nullptr);
-    closedSet.assign(n, SearchState::Unseen);
     openSet = Heap<Node, Priority>(size);
     path.clear();
     path.reserve(n);
@@ -34,40 +30,40 @@ APathfinding::Priority APathfinding::PriorityOf(int g, int h) {
 }
 
 int APathfinding::Compare(const Node& nodeA, const Node& nodeB) {
-    const auto a = static_cast<std::size_t>(nodeA.id);
-    const auto b = static_cast<std::size_t>(nodeB.id);
-    return Heap<Node, Priority>::Compare(PriorityOf(gCosts[a], hCosts[a]),
-                                         PriorityOf(gCosts[b], hCosts[b]));
+    return Heap<Node, Priority>::Compare(PriorityOf(GCost(nodeA), HCost(nodeA)),
+                                         PriorityOf(GCost(nodeB), HCost(nodeB)));
 }
 
 int APathfinding::GCost(const Node& node) {
-    return gCosts[static_cast<std::size_t>(node.id)];
+    return tables.CostOr(node.id, 0);
 }
 
 int APathfinding::HCost(const Node& node) {
-    return hCosts[static_cast<std::size_t>(node.id)];
+    return tables.Reached(node.id) ? hCosts[static_cast<std::size_t>(node.id)] : 0;
 }
 
+// The tables start each search afresh: a node not reached yet has no g, h or parent.
 const std::vector<Node*>& APathfinding::FindPath(Node* startNode, Node* targetNode) {
-    std::fill(closedSet.begin(), closedSet.end(), SearchState::Unseen);
+    tables.Begin();
     openSet.Clear();
     path.clear();
-    std::fill(gCosts.begin(), gCosts.end(), 0);
-    std::fill(hCosts.begin(), hCosts.end(), 0);
-    std::fill(parents.begin(), parents.end(), nullptr);
     expanded = 0;
 
     graph.Ensure(startNode);
-    openSet.Add(startNode, PriorityOf(0, 0));
-    closedSet[static_cast<std::size_t>(startNode->id)] = SearchState::Open;
+    const int start = startNode->id;
+    SearchTables::Mark& startMark = tables.MarkData()[start];
+    startMark.stamp = tables.Open();
+    startMark.cost = 0;
+    hCosts[static_cast<std::size_t>(start)] = 0;
+    openSet.Add(start, startNode, PriorityOf(0, 0));
     const int target = targetNode->id;
+    int* const h = hCosts.data();
     Node* reached = GridSearch::Run(
-        graph, gCosts, parents, closedSet, openSet, expanded,
-        [target](int id) { return id == target; },
-        [target](int id) {
-            const auto i = static_cast<std::size_t>(id);
-            hCosts[i] = graph.Distance(id, target);
-            return PriorityOf(gCosts[i], hCosts[i]);
+        graph, tables, openSet, expanded, [target](int id) { return id == target; },
+        [target, h](int id, int g) {
+            // The same on every visit of a node, so an update may store it again.
+            h[id] = graph.Distance(id, target);
+            return PriorityOf(g, h[id]);
         });
     return reached != nullptr ? RetracePath(startNode, targetNode) : path;
 }
@@ -81,7 +77,7 @@ const std::vector<Node*>& APathfinding::RetracePath(Node* startNode, Node* endNo
     Node* prev = endNode;
     Node* cur = endNode;
     while (cur != startNode) {
-        Node* parent = parents[static_cast<std::size_t>(cur->id)];
+        Node* parent = tables.Parent(cur->id);
         if (prev->Dir(*cur) != cur->Dir(*parent)) {
             path.push_back(cur);
         }

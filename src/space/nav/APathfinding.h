@@ -15,7 +15,7 @@
 
 #include "space/nav/Heap.h"
 #include "space/nav/NavGraph.h"
-#include "space/nav/SearchState.h"
+#include "space/nav/SearchTables.h"
 
 namespace tanks {
 
@@ -49,10 +49,8 @@ private:
 
     static const std::vector<Node*>& RetracePath(Node* startNode, Node* endNode);
 
-    static std::vector<int> gCosts;
-    static std::vector<int> hCosts;
-    static std::vector<Node*> parents;
-    static std::vector<SearchState> closedSet;  // by node id
+    static SearchTables tables;      // g costs, parents, open and closed sets by node id
+    static std::vector<int> hCosts;  // valid for the nodes the last search reached
     static Heap<Node, Priority> openSet;
     static std::vector<Node*> path;
     static int expanded;

@@ -8,9 +8,7 @@
 
 namespace tanks {
 
-std::vector<int> DPathfinding::costs;
-std::vector<Node*> DPathfinding::parents;
-std::vector<SearchState> DPathfinding::closedSet;
+SearchTables DPathfinding::tables;
 Heap<Node, int> DPathfinding::openSet;
 std::vector<Node*> DPathfinding::path;
 std::vector<int> DPathfinding::itemList;
@@ -20,9 +18,7 @@ NavGraph DPathfinding::graph;
 
 void DPathfinding::Init(int size) {
     const auto n = static_cast<std::size_t>(size);
-    costs.assign(n, std::numeric_limits<int>::max());
-    parents.assign(n, nullptr);
-    closedSet.assign(n, SearchState::Unseen);
+    tables.Reset(size);
     openSet = Heap<Node, int>(size);
     path.clear();
     path.reserve(n);
@@ -38,12 +34,11 @@ std::vector<int>& DPathfinding::GetItemList() {
 }
 
 int DPathfinding::Compare(const Node& nodeA, const Node& nodeB) {
-    return Heap<Node, int>::Compare(costs[static_cast<std::size_t>(nodeA.id)],
-                                    costs[static_cast<std::size_t>(nodeB.id)]);
+    return Heap<Node, int>::Compare(Cost(nodeA), Cost(nodeB));
 }
 
 int DPathfinding::Cost(const Node& node) {
-    return costs[static_cast<std::size_t>(node.id)];
+    return tables.CostOr(node.id, std::numeric_limits<int>::max());
 }
 
 const std::vector<Node*>& DPathfinding::FindPath(Node* startNode) {
@@ -54,7 +49,11 @@ const std::vector<Node*>& DPathfinding::FindPath(Node* startNode) {
     }
     const std::vector<Node*>& result =
         Search(startNode, [](int id) { return itemMarks[static_cast<std::size_t>(id)] != 0; });
-    std::fill(itemMarks.begin(), itemMarks.end(), 0);
+    for (int id : itemList) {
+        if (id >= 0 && static_cast<std::size_t>(id) < itemMarks.size()) {
+            itemMarks[static_cast<std::size_t>(id)] = 0;
+        }
+    }
     return result;
 }
 
@@ -64,25 +63,24 @@ const std::vector<Node*>& DPathfinding::FindPath(Node* startNode, Node* targetNo
 
 template <typename Condition>
 const std::vector<Node*>& DPathfinding::Search(Node* startNode, Condition condition) {
-    std::fill(closedSet.begin(), closedSet.end(), SearchState::Unseen);
+    tables.Begin();  // every node unseen: no cost (the largest int), no parent
     openSet.Clear();
-    std::fill(parents.begin(), parents.end(), nullptr);
     path.clear();
-    std::fill(costs.begin(), costs.end(), std::numeric_limits<int>::max());
     expanded = 0;
 
-    costs[static_cast<std::size_t>(startNode->id)] = 0;
     graph.Ensure(startNode);
+    SearchTables::Mark& startMark = tables.MarkData()[startNode->id];
+    startMark.stamp = tables.Open();
+    startMark.cost = 0;
     openSet.Add(startNode, 0);
-    closedSet[static_cast<std::size_t>(startNode->id)] = SearchState::Open;
-    Node* reached = GridSearch::Run(graph, costs, parents, closedSet, openSet, expanded, condition,
-                                    [](int id) { return costs[static_cast<std::size_t>(id)]; });
+    Node* reached = GridSearch::Run(graph, tables, openSet, expanded, condition,
+                                    [](int, int cost) { return cost; });
     return reached != nullptr ? RetracePath(startNode, reached) : path;
 }
 
 // Every node from the first step up to the end; empty when the search ended on the start.
 const std::vector<Node*>& DPathfinding::RetracePath(Node* startNode, Node* endNode) {
-    for (Node* cur = endNode; cur != startNode; cur = parents[static_cast<std::size_t>(cur->id)]) {
+    for (Node* cur = endNode; cur != startNode; cur = tables.Parent(cur->id)) {
         path.push_back(cur);
     }
     std::reverse(path.begin(), path.end());

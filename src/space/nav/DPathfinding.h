@@ -9,7 +9,7 @@
 
 #include "space/nav/Heap.h"
 #include "space/nav/NavGraph.h"
-#include "space/nav/SearchState.h"
+#include "space/nav/SearchTables.h"
 
 namespace tanks {
 
@@ -42,9 +42,7 @@ private:
     static const std::vector<Node*>& Search(Node* startNode, Condition condition);
     static const std::vector<Node*>& RetracePath(Node* startNode, Node* endNode);
 
-    static std::vector<int> costs;
-    static std::vector<Node*> parents;
-    static std::vector<SearchState> closedSet;  // by node id
+    static SearchTables tables;  // costs, parents, open and closed sets by node id
     static Heap<Node, int> openSet;
     static std::vector<Node*> path;
     static std::vector<int> itemList;

@@ -1,64 +1,60 @@
 #pragma once
 // The loop that A* and the nearest-item search share: take the best open node, close
 // it, stop when it is a goal, else relax the edges to its walkable, unclosed neighbours
-// (entering n from m costs Distance(m, n) + n.cost) in the stored neighbour order.
-// The caller has reset its tables and put the start on the open set (marked Open); the
-// edges come from the compact copy of the node graph. The states table is the closed set
-// and a quick open-set membership test in one.
-#include <vector>
+// (entering n from m costs Distance(m, n) + n.cost) in the stored neighbour order: an
+// unseen neighbour is always taken, an open one only when the new cost is lower.
+// The caller has begun a search on its tables and put the start on the open set (marked
+// open, its cost set); the edges come from the compact copy of the node graph.
+//
+// The inner loop decides with one branch per edge (unseen, or open and improved; a
+// closed node, whose stamp is the newest, is neither).
+#include <cstdint>
 
 #include "space/map/Node.h"
 #include "space/nav/NavGraph.h"
-#include "space/nav/SearchState.h"
+#include "space/nav/SearchTables.h"
 
 namespace tanks {
 
 class GridSearch {
 public:
     // Returns the goal node reached, or null when the open set ran empty. `isGoal(id)`
-    // tells a goal; `reach(id)` runs after the node's cost and parent were set and gives
-    // its priority in the open set.
+    // tells a goal; `reach(id, cost)` gives the priority in the open set of a node just
+    // reached at `cost`.
     template <typename OpenSet, typename IsGoal, typename Reach>
-    static Node* Run(const NavGraph& graph, std::vector<int>& costs, std::vector<Node*>& parents,
-                     std::vector<SearchState>& stateTable, OpenSet& openSet, int& expanded,
+    static Node* Run(const NavGraph& graph, SearchTables& tables, OpenSet& openSet, int& expanded,
                      IsGoal isGoal, Reach reach) {
-        int* const cost = costs.data();
-        Node** const parent = parents.data();
-        SearchState* const state = stateTable.data();
+        SearchTables::Mark* const mark = tables.MarkData();
+        Node** const parent = tables.ParentData();
+        const std::uint32_t open = tables.Open();
+        const std::uint32_t closed = tables.Closed();
         while (openSet.Count() > 0) {
             const int c = openSet.RemoveFirstId();
-            Node* current = graph.NodeOf(c);
             ++expanded;
-            state[c] = SearchState::Closed;
+            mark[c].stamp = closed;
             if (isGoal(c)) {
-                return current;
+                return graph.NodeOf(c);
             }
-            const int base = cost[c];
-            for (const NavGraph::Edge* e = graph.EdgesBegin(c); e != graph.EdgesEnd(c); ++e) {
+            Node* const current = graph.NodeOf(c);
+            const int base = mark[c].cost;
+            const NavGraph::Edge* const end = graph.EdgesEnd(c);
+            for (const NavGraph::Edge* e = graph.EdgesBegin(c); e != end; ++e) {
                 const int i = e->to;
-                const SearchState seen = state[i];
-                if (seen == SearchState::Closed) {
-                    continue;
-                }
+                SearchTables::Mark& m = mark[i];
                 const int newCost = base + e->cost;
-                const bool open = seen == SearchState::Open;
-                if (newCost < cost[i] || !open) {
-                    cost[i] = newCost;
+                // Bitwise, so that the three cases cost one branch, not three.
+                const bool isOpen = m.stamp == open;
+                const bool unseen = m.stamp < open;
+                if (unseen | (isOpen & (newCost < m.cost))) {
+                    m.cost = newCost;
+                    m.stamp = open;
                     parent[i] = current;
-                    if (open) {
-                        openSet.UpdateItem(i, reach(i));
-                    } else {
-                        state[i] = SearchState::Open;
-                        openSet.Add(i, graph.NodeOf(i), reach(i));
-                    }
+                    openSet.Push(i, reach(i, newCost), isOpen);
                 }
             }
         }
         return nullptr;
     }
-
-private:
-    static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
 };
 
 }  // namespace tanks

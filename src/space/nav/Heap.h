@@ -11,6 +11,7 @@
 // table, so every id must be below the capacity [Limit: 0 <= id < capacity].
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace tanks {
@@ -20,24 +21,21 @@ class Heap {
 public:
     Heap() = default;
     explicit Heap(int maxHeapSize)
-        : items(static_cast<std::size_t>(maxHeapSize)),
+        : items(static_cast<std::size_t>(maxHeapSize) + 1),  // and the slot past the last
           itemHeapIdx(static_cast<std::size_t>(maxHeapSize), 0),
           byId(static_cast<std::size_t>(maxHeapSize), nullptr) {}
 
     int Count() const { return currentItemCount; }
-    int Capacity() const { return static_cast<int>(items.size()); }
+    int Capacity() const { return static_cast<int>(itemHeapIdx.size()); }
 
     // Positive when a belongs nearer the root, negative when b does, 0 on a tie.
     static int Compare(const Priority& a, const Priority& b) {
         return a < b ? 1 : (b < a ? -1 : 0);
     }
 
-    // Count 0, every slot emptied, every recorded position 0.
-    void Clear() {
-        std::fill(items.begin(), items.begin() + currentItemCount, Entry{});
-        std::fill(itemHeapIdx.begin(), itemHeapIdx.end(), 0);
-        currentItemCount = 0;
-    }
+    // Count 0: the heap is empty. Slots and recorded positions are left as they were; a
+    // stale position never passes `Contains`, which also checks the slot's id.
+    void Clear() { currentItemCount = 0; }
 
     void Add(T* item, Priority priority) { Add(item->id, item, priority); }
     // The same for an item whose id the caller already holds.
@@ -48,17 +46,23 @@ public:
         ++currentItemCount;
     }
 
+    // Add(id) when the item is not on the heap, else UpdateItem(id): one step without a
+    // branch on which of the two it is.
+    void Push(int id, Priority priority, bool present) {
+        const int pos = present ? itemHeapIdx[Index(id)] : currentItemCount;
+        currentItemCount += present ? 0 : 1;
+        items[Index(pos)] = Entry{priority, id};
+        SortUp(pos);
+    }
+
     // Takes the root off the heap; the heap must not be empty.
     T* RemoveFirst() { return byId[Index(RemoveFirstId())]; }
     // The same, giving the root's id.
     int RemoveFirstId() {
         const int first = items[0].id;
         --currentItemCount;
-        const Entry last = items[Index(currentItemCount)];
-        items[Index(currentItemCount)] = Entry{};
         if (currentItemCount > 0) {
-            Place(0, last);
-            SortDown(0);
+            SortDownFromRoot(items[Index(currentItemCount)]);
         }
         return first;
     }
@@ -89,46 +93,59 @@ private:
     // While the entry is not at the root and belongs nearer it than its parent, it swaps
     // with the parent. Done by moving the parents down and placing the entry once.
     void SortUp(int pos) {
-        const Entry moving = items[Index(pos)];
+        Entry* const slot = items.data();  // locals: the stores below cannot change them
+        int* const where = itemHeapIdx.data();
+        const Entry moving = slot[pos];
         while (pos > 0) {
             const int parent = (pos - 1) / 2;
-            if (!(moving.priority < items[Index(parent)].priority)) {  // Compare <= 0
+            if (!(moving.priority < slot[parent].priority)) {  // Compare <= 0
                 break;
             }
-            Place(pos, items[Index(parent)]);
+            slot[pos] = slot[parent];
+            where[slot[pos].id] = pos;
             pos = parent;
         }
-        Place(pos, moving);
+        slot[pos] = moving;
+        where[moving.id] = pos;
     }
 
-    // While the entry has a child: the candidate is the left child, or the right one when
-    // the left belongs farther from the root (Compare(left, right) < 0); they swap when the
-    // entry belongs farther still (Compare(entry, candidate) < 0). Done by moving the
-    // candidates up and placing the entry once; the child choice compiles without a branch.
-    void SortDown(int pos) {
-        const Entry moving = items[Index(pos)];
-        while (true) {
-            const int left = pos * 2 + 1;
-            if (left >= currentItemCount) {
-                break;
-            }
-            int candidate = left;
-            if (left + 1 < currentItemCount) {
-                candidate +=
-                    static_cast<int>(items[Index(left + 1)].priority < items[Index(left)].priority);
-            }
-            if (!(items[Index(candidate)].priority < moving.priority)) {
-                break;
-            }
-            Place(pos, items[Index(candidate)]);
+    // Puts `moving` at the root and sorts it down: while it has a child, the candidate is
+    // the left child, or the right one when the left belongs farther from the root
+    // (Compare(left, right) < 0); they swap when the entry belongs farther still
+    // (Compare(entry, candidate) < 0).
+    //
+    // Done the bottom-up way, which ends in the same place: the candidates along the way
+    // down never decrease, so the entry stops above the first candidate that is not
+    // smaller than it. The hole left by the root goes down the candidates to a leaf, each
+    // candidate moving up one level (the child choice compiles without a branch; the
+    // slot past the last item holds the largest priority, so a missing right child is
+    // never chosen); then the hole climbs back while the candidate above it is not
+    // smaller than the entry, which takes few steps because the entry came from the
+    // bottom of the heap.
+    void SortDownFromRoot(Entry moving) {
+        Entry* const slot = items.data();
+        int* const where = itemHeapIdx.data();
+        const int count = currentItemCount;
+        slot[count] = Entry{std::numeric_limits<Priority>::max(), -1};
+        int pos = 0;
+        for (int left = 1; left < count; left = pos * 2 + 1) {
+            const int candidate =
+                left + static_cast<int>(slot[left + 1].priority < slot[left].priority);
+            slot[pos] = slot[candidate];
+            where[slot[pos].id] = pos;
             pos = candidate;
         }
-        Place(pos, moving);
-    }
-
-    void Place(int pos, const Entry& entry) {
-        items[Index(pos)] = entry;
-        itemHeapIdx[Index(entry.id)] = pos;
+        while (pos > 0) {
+            const int parent = (pos - 1) / 2;
+            if (slot[parent].priority < moving.priority) {  // Compare(entry, it) < 0
+                break;
+            }
+            slot[pos] = slot[parent];
+            where[slot[pos].id] = pos;
+            pos = parent;
+        }
+        slot[pos] = moving;
+        where[moving.id] = pos;
     }
 
     std::vector<Entry> items;

@@ -1,50 +1,73 @@
 #include "space/nav/NavGraph.h"
 
+#include <algorithm>
+
 #include "space/map/Node.h"
 
 namespace tanks {
 
+namespace {
+constexpr int GridDegree = 8;
+}  // namespace
+
 void NavGraph::Reset(int size) {
     const auto n = static_cast<std::size_t>(size);
     nodes.assign(n, nullptr);
-    first.assign(n, 0);
-    count.assign(n, 0);
     gridX.assign(n, 0);
     gridY.assign(n, 0);
-    edges.clear();
-    edges.reserve(n * 8);
-    pending.clear();
-    pending.reserve(n);
+    degree = GridDegree;
+    edges.assign(n * GridDegree, Edge{size, 0});
+    known.clear();
+    known.reserve(n);
+}
+
+int NavGraph::WalkableNeighbours(const Node& node) {
+    return static_cast<int>(std::count_if(node.neighbors.begin(), node.neighbors.end(),
+                                          [](const Node* n) { return n->walkable; }));
 }
 
 void NavGraph::Ensure(Node* node) {
     if (NodeOf(node->id) == node) {
         return;
     }
-    pending.clear();
-    pending.push_back(node);
+    const std::size_t firstNew = known.size();
+    known.push_back(node);
     nodes[Index(node->id)] = node;
-    for (std::size_t next = 0; next < pending.size(); ++next) {
-        Copy(pending[next]);
+    int most = degree;
+    for (std::size_t next = firstNew; next < known.size(); ++next) {
+        Node* n = known[next];
+        most = std::max(most, WalkableNeighbours(*n));
+        for (Node* neighbour : n->neighbors) {
+            if (nodes[Index(neighbour->id)] != neighbour) {
+                nodes[Index(neighbour->id)] = neighbour;
+                known.push_back(neighbour);
+            }
+        }
+    }
+    if (most > degree) {  // not a grid: wider slots, and every known node laid out again
+        degree = most;
+        edges.assign(nodes.size() * Index(degree), Edge{Sentinel(), 0});
+        for (Node* n : known) {
+            Copy(n);
+        }
+        return;
+    }
+    for (std::size_t next = firstNew; next < known.size(); ++next) {
+        Copy(known[next]);
     }
 }
 
-// Copies one node and queues its neighbours not yet seen.
+// Copies one node: its cell and its edges, the unused slots left leading to the sentinel.
 void NavGraph::Copy(Node* node) {
     const int id = node->id;
     gridX[Index(id)] = node->gridX;
     gridY[Index(id)] = node->gridY;
-    first[Index(id)] = static_cast<std::int32_t>(edges.size());
+    Edge* slot = edges.data() + Index(id) * Index(degree);
     for (Node* n : node->neighbors) {
         if (n->walkable) {
-            edges.push_back({n->id, node->Distance(*n) + n->cost});
-        }
-        if (nodes[Index(n->id)] != n) {
-            nodes[Index(n->id)] = n;
-            pending.push_back(n);
+            *slot++ = Edge{n->id, node->Distance(*n) + n->cost};
         }
     }
-    count[Index(id)] = static_cast<std::int32_t>(edges.size()) - first[Index(id)];
 }
 
 }  // namespace tanks

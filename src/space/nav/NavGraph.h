@@ -4,6 +4,11 @@
 // of entering each (Distance + the neighbour's cost). The searches walk these flat tables
 // instead of the scattered node objects.
 //
+// Every node gets the same number of edge slots (`Degree()`, the most walkable neighbours
+// of any node: 8 on a grid), so a search's edge loop always runs the same number of times.
+// The slots a node does not need lead to `Sentinel()`, the id past the last node, which a
+// search keeps closed (see SearchTables).
+//
 // The copy is made lazily: the first search from a node not yet known copies everything
 // reachable through neighbour links from it (every cell of a grid, walkable or not, links
 // to its neighbours, so one copy usually covers the map). `Reset` (the searches' Init, at
@@ -20,7 +25,7 @@ class Node;
 class NavGraph {
 public:
     struct Edge {
-        std::int32_t to;    // neighbour id
+        std::int32_t to;    // neighbour id, or Sentinel() in an unused slot
         std::int32_t cost;  // Distance(node, neighbour) + neighbour's cost
     };
 
@@ -30,10 +35,10 @@ public:
     void Ensure(Node* node);
 
     Node* NodeOf(int id) const { return nodes[static_cast<std::size_t>(id)]; }
-    const Edge* EdgesBegin(int id) const { return edges.data() + first[Index(id)]; }
-    const Edge* EdgesEnd(int id) const {
-        return edges.data() + first[Index(id)] + count[Index(id)];
-    }
+    int Sentinel() const { return static_cast<int>(nodes.size()); }
+    int Degree() const { return degree; }
+    const Edge* EdgesBegin(int id) const { return edges.data() + Index(id) * Index(degree); }
+    const Edge* EdgesEnd(int id) const { return EdgesBegin(id) + degree; }
     int GridX(int id) const { return gridX[Index(id)]; }
     int GridY(int id) const { return gridY[Index(id)]; }
 
@@ -46,15 +51,15 @@ public:
 
 private:
     static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
+    static int WalkableNeighbours(const Node& node);
     void Copy(Node* node);
 
     std::vector<Node*> nodes;
-    std::vector<std::int32_t> first;
-    std::vector<std::int32_t> count;
     std::vector<std::int32_t> gridX;
     std::vector<std::int32_t> gridY;
-    std::vector<Edge> edges;
-    std::vector<Node*> pending;  // discovery queue
+    std::vector<Edge> edges;   // Degree() slots per node id
+    std::vector<Node*> known;  // every node copied, in discovery order
+    int degree = 0;
 };
 
 }  // namespace tanks
