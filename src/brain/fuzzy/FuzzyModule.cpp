@@ -6,23 +6,6 @@
 
 namespace tanks {
 
-FuzzyModule::NameKey FuzzyModule::NameKey::Of(std::string_view name) {
-    NameKey key{name.size(), 0, 0};
-    if (name.size() >= 8) {
-        std::memcpy(&key.head, name.data(), 8);
-        std::memcpy(&key.tail, name.data() + name.size() - 8, 8);
-    }
-    return key;
-}
-
-bool FuzzyModule::NamedVariable::Matches(const NameKey& wanted, std::string_view query) const {
-    if (wanted.size != key.size)
-        return false;
-    if (wanted.size < 8 || wanted.size > 16)
-        return name == query;
-    return wanted.head == key.head && wanted.tail == key.tail;
-}
-
 FuzzyVariable& FuzzyModule::CreateFLV(std::string_view varName) {
     auto fresh = std::make_unique<FuzzyVariable>();
     FuzzyVariable& stored = *fresh;
@@ -43,28 +26,22 @@ void FuzzyModule::AddRule(const FuzzyTerm& antecedent, const FuzzyTerm& conseque
     plan_.Add(*rules_.back());
 }
 
-FuzzyVariable& FuzzyModule::Variable(std::string_view name) const {
-    const NameKey key = NameKey::Of(name);
-    for (const auto& entry : variables_) {
-        if (entry.Matches(key, name))
-            return *entry.variable;
-    }
+void FuzzyModule::ThrowUnknown(std::string_view name) {
     throw std::out_of_range("no fuzzy variable named " + std::string(name));
 }
 
-void FuzzyModule::Fuzzify(std::string_view nameOfFLV, float val) {
-    Variable(nameOfFLV).Fuzzify(val);
-}
-
-float FuzzyModule::Defuzzify(std::string_view key, DefuzzifyMethod method) {
-    // The plan clears every rule's consequent, then fires every rule, in the order of addition.
+float FuzzyModule::FireAndDefuzzify(FuzzyVariable* variable, std::string_view key,
+                                    DefuzzifyMethod method) {
+    // The plan clears every rule's consequent, then fires every rule, in the order of
+    // addition; only then is an unknown name an error.
     plan_.Fire();
-    const FuzzyVariable& variable = Variable(key);
+    if (variable == nullptr)
+        ThrowUnknown(key);
     switch (method) {
         case DefuzzifyMethod::MaxAv:
-            return variable.DefuzzifyMaxAv();
+            return variable->DefuzzifyMaxAv();
         case DefuzzifyMethod::Centroid:
-            return variable.DefuzzifyCentroid(NumSamples);
+            return variable->DefuzzifyCentroid(NumSamples);
     }
     return 0.0f;
 }

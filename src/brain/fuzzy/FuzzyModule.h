@@ -6,6 +6,7 @@
 // Build it once: CreateFLV, then the sets of each variable (which return the proxies the
 // rules are made of), then AddRule.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,12 +37,22 @@ public:
 
     // Fuzzifies val with the variable nameOfFLV. Throws FuzzyValueOutOfRange for a value
     // outside the variable's range and std::out_of_range for an unknown name.
-    void Fuzzify(std::string_view nameOfFLV, float val);
+    void Fuzzify(std::string_view nameOfFLV, float val) { Variable(nameOfFLV).Fuzzify(val); }
     // Fires every rule in order and defuzzifies the variable key by method; an unknown
     // method gives 0, an unknown name throws std::out_of_range.
-    float Defuzzify(std::string_view key, DefuzzifyMethod method);
+    float Defuzzify(std::string_view key, DefuzzifyMethod method) {
+        FuzzyVariable* variable = Find(key);
+        if (variable != nullptr && method == DefuzzifyMethod::MaxAv)
+            return plan_.FireAndDefuzzifyMaxAv(*variable);
+        return FireAndDefuzzify(variable, key, method);
+    }
 
-    FuzzyVariable& Variable(std::string_view name) const;
+    FuzzyVariable& Variable(std::string_view name) const {
+        FuzzyVariable* variable = Find(name);
+        if (variable == nullptr)
+            ThrowUnknown(name);
+        return *variable;
+    }
     std::size_t RuleCount() const { return rules_.size(); }
 
 private:
@@ -51,14 +62,41 @@ private:
         std::size_t size;
         std::uint64_t head;
         std::uint64_t tail;
-        static NameKey Of(std::string_view name);
+        static NameKey Of(std::string_view name) {
+            NameKey key{name.size(), 0, 0};
+            if (name.size() >= 8) {
+                std::memcpy(&key.head, name.data(), 8);
+                std::memcpy(&key.tail, name.data() + name.size() - 8, 8);
+            }
+            return key;
+        }
     };
     struct NamedVariable {
         std::string name;
         NameKey key;
         std::unique_ptr<FuzzyVariable> variable;
-        bool Matches(const NameKey& wanted, std::string_view query) const;
+        bool Matches(const NameKey& wanted, std::string_view query) const {
+            if (wanted.size != key.size)
+                return false;
+            if (wanted.size < 8 || wanted.size > 16)
+                return name == query;
+            return wanted.head == key.head && wanted.tail == key.tail;
+        }
     };
+
+    // The variable stored under name, or nullptr.
+    FuzzyVariable* Find(std::string_view name) const {
+        const NameKey wanted = NameKey::Of(name);
+        for (const auto& entry : variables_) {
+            if (entry.Matches(wanted, name))
+                return entry.variable.get();
+        }
+        return nullptr;
+    }
+    [[noreturn]] static void ThrowUnknown(std::string_view name);
+    // Defuzzify's other cases: a centroid, an unknown method or an unknown variable (which
+    // is an error only after the rules have fired).
+    float FireAndDefuzzify(FuzzyVariable* variable, std::string_view key, DefuzzifyMethod method);
 
     // A handful of variables: a list searched by name is the fastest map here.
     std::vector<NamedVariable> variables_;

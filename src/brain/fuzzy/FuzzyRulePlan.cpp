@@ -64,6 +64,8 @@ bool FuzzyRulePlan::Flatten(const FuzzyTerm& term, FlatTerm& out) {
 
 void FuzzyRulePlan::Regroup() {
     offers_.clear();
+    groups_.clear();
+    binding_ = AverageBinding{};
     grouped_ = false;
     if (!allFlat_)
         return;
@@ -78,8 +80,7 @@ void FuzzyRulePlan::Regroup() {
             }
         }
     }
-    // The output sets in order of first appearance; then each one's offers in rule order, the
-    // last of them closing the set.
+    // The output sets in order of first appearance; then each one's offers in rule order.
     std::vector<FuzzySetBase*> outputs;
     for (const FlatTerm& con : consequences_) {
         for (std::uint8_t c = 0; c < con.count; ++c) {
@@ -87,8 +88,8 @@ void FuzzyRulePlan::Regroup() {
                 outputs.push_back(con.operands[c].set);
         }
     }
-    offers_.clear();
     for (FuzzySetBase* output : outputs) {
+        Group group{output, static_cast<std::uint32_t>(offers_.size()), 0};
         for (std::size_t r = 0; r < consequences_.size(); ++r) {
             // Both operators, as consequents, raise every operand alike.
             const FlatTerm& con = consequences_[r];
@@ -97,7 +98,8 @@ void FuzzyRulePlan::Regroup() {
                     offers_.push_back(MakeOffer(antecedents_[r], con.operands[c].hedge));
             }
         }
-        offers_.back().closes = output;
+        group.end = static_cast<std::uint32_t>(offers_.size());
+        groups_.push_back(group);
     }
     grouped_ = true;
 }
@@ -107,18 +109,24 @@ FuzzyRulePlan::Offer FuzzyRulePlan::MakeOffer(const FlatTerm& antecedent, Hedge 
     offer.kind = antecedent.kind;
     offer.count = antecedent.count;
     offer.conHedge = conHedge;
-    offer.hedged = false;
+    bool hedged = false;
     for (std::uint8_t i = 0; i < antecedent.count; ++i) {
         offer.sets[i] = antecedent.operands[i].set;
         offer.hedges[i] = antecedent.operands[i].hedge;
-        offer.hedged = offer.hedged || offer.hedges[i] != Hedge::None;
+        hedged = hedged || offer.hedges[i] != Hedge::None;
     }
-    if (offer.hedged || offer.count > 2) {
-        offer.form = Form::General;
-    } else if (offer.kind == Kind::Single) {
-        offer.form = Form::Single;
-    } else {
-        offer.form = offer.kind == Kind::And ? Form::And2 : Form::Or2;
+    offer.form = Form::General;
+    if (hedged)
+        return offer;
+    if (offer.kind == Kind::Single) {
+        if (conHedge == Hedge::None)
+            offer.form = Form::Single;
+        else if (conHedge == Hedge::Very)
+            offer.form = Form::SingleVery;
+    } else if (offer.kind == Kind::And && offer.count == 2) {
+        offer.form = conHedge == Hedge::None   ? Form::And2
+                     : conHedge == Hedge::Very ? Form::And2Very
+                                               : Form::And2Fairly;
     }
     return offer;
 }
@@ -156,34 +164,39 @@ float FuzzyRulePlan::EvaluateGeneral(const Offer& offer) {
     return Apply(offer.conHedge, result);
 }
 
-// The common shapes without hedges on their operands take a short way to the same value.
+// The common shapes take a short way to the same value as the general one.
 inline float FuzzyRulePlan::Evaluate(const Offer& offer) {
-    if (offer.form == Form::General)
-        return EvaluateGeneral(offer);
-    return Apply(offer.conHedge, EvaluateShort(offer));
-}
-
-inline float FuzzyRulePlan::EvaluateShort(const Offer& offer) {
     constexpr float largest = std::numeric_limits<float>::max();
+    const float a = offer.sets[0]->DOM();
     switch (offer.form) {
         case Form::Single:
-            return offer.sets[0]->DOM();
-        case Form::And2: {
-            const float a = offer.sets[0]->DOM();
+            return a;
+        case Form::SingleVery:
+            return a * a;
+        case Form::And2:
+        case Form::And2Very:
+        case Form::And2Fairly: {
             const float b = offer.sets[1]->DOM();
             const float first = a < largest ? a : largest;
-            return b < first ? b : first;
-        }
-        case Form::Or2: {
-            const float a = offer.sets[0]->DOM();
-            const float b = offer.sets[1]->DOM();
-            const float first = a > -largest ? a : -largest;
-            return b > first ? b : first;
+            const float both = b < first ? b : first;
+            if (offer.form == Form::And2)
+                return both;
+            return offer.form == Form::And2Very ? both * both : std::sqrt(both);
         }
         case Form::General:
             break;
     }
-    return 0.0f;
+    return EvaluateGeneral(offer);
+}
+
+// The largest offer of offers_[begin, end), starting from the 0 of a cleared set.
+inline float FuzzyRulePlan::Largest(std::uint32_t begin, std::uint32_t end) const {
+    float largest = 0.0f;
+    for (std::uint32_t i = begin; i < end; ++i) {
+        const float val = Evaluate(offers_[i]);
+        largest = val > largest ? val : largest;
+    }
+    return largest;
 }
 
 void FuzzyRulePlan::Fire() {
@@ -191,15 +204,54 @@ void FuzzyRulePlan::Fire() {
         FireInOrder();
         return;
     }
-    float largest = 0.0f;
-    for (const Offer& offer : offers_) {
-        const float val = Evaluate(offer);
-        largest = val > largest ? val : largest;
-        if (offer.closes != nullptr) {
-            offer.closes->SetDOM(largest);
-            largest = 0.0f;
+    for (const Group& group : groups_)
+        group.set->SetDOM(Largest(group.begin, group.end));
+}
+
+void FuzzyRulePlan::Bind(const FuzzyVariable& output) {
+    binding_ = AverageBinding{&output, output.Revision(), {}, {}};
+    std::vector<bool> inVariable(groups_.size(), false);
+    for (std::size_t s = 0; s < output.SetCount(); ++s) {
+        FuzzySetBase& set = output.Member(s);
+        AverageStep step{&set, set.RepresentativeValue(), 0, 0};
+        for (std::size_t g = 0; g < groups_.size(); ++g) {
+            if (groups_[g].set == &set) {
+                step.begin = groups_[g].begin;
+                step.end = groups_[g].end;
+                inVariable[g] = true;
+            }
         }
+        binding_.steps.push_back(step);
     }
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        if (!inVariable[g])
+            binding_.otherGroups.push_back(groups_[g]);
+    }
+}
+
+float FuzzyRulePlan::FireAndDefuzzifyMaxAv(const FuzzyVariable& output) {
+    if (!grouped_) {
+        FireInOrder();
+        return output.DefuzzifyMaxAv();
+    }
+    if (binding_.variable != &output || binding_.revision != output.Revision())
+        Bind(output);
+    // The groups are independent, so those of other variables may fire first.
+    for (const Group& group : binding_.otherGroups)
+        group.set->SetDOM(Largest(group.begin, group.end));
+    // The same sums, in the same order, as the variable's own average of maxima.
+    float bottom = 0.0f;
+    float top = 0.0f;
+    for (const AverageStep& step : binding_.steps) {
+        float dom = step.set->DOM();
+        if (step.begin != step.end) {
+            dom = Largest(step.begin, step.end);
+            step.set->SetDOM(dom);
+        }
+        bottom += dom;
+        top += dom * step.representative;
+    }
+    return bottom == 0.0f ? 0.0f : top / bottom;
 }
 
 void FuzzyRulePlan::FireInOrder() {

@@ -8,12 +8,17 @@
 // ends with the largest value offered to it, starting from 0. The plan then groups the
 // offers by output set, takes their maximum in a register and writes each set once.
 // Otherwise it fires the rules through their terms, in order, exactly as written.
+//
+// The average of maxima of a variable whose sets are the rules' outputs can then be summed
+// while the rules fire: the degrees go straight from the rules into the sums (and are still
+// written to the sets), visiting the variable's sets in its own order.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "brain/fuzzy/FuzzyRule.h"
 #include "brain/fuzzy/FuzzySetBase.h"
+#include "brain/fuzzy/FuzzyVariable.h"
 
 namespace tanks {
 
@@ -23,6 +28,9 @@ public:
     void Add(FuzzyRule& rule);
     // Clears every rule's consequent, then fires every rule.
     void Fire();
+    // Fires every rule as Fire does and returns output's average of maxima, which is the
+    // same as Fire followed by output.DefuzzifyMaxAv().
+    float FireAndDefuzzifyMaxAv(const FuzzyVariable& output);
 
 private:
     enum class Hedge : std::uint8_t { None, Very, Fairly };
@@ -36,36 +44,60 @@ private:
         std::uint8_t count = 0;
         Operand operands[4];
     };
-    // One rule's offer to one output set, compact: the antecedent's sets and hedges, its
-    // shape, and the consequent's hedge.
-    enum class Form : std::uint8_t { Single, And2, Or2, General };
+    // The ways an offer is computed: the common ones (no hedge on the antecedent's operands,
+    // at most two of them, the consequent's hedge named) and the general one.
+    enum class Form : std::uint8_t { Single, SingleVery, And2, And2Very, And2Fairly, General };
+    // One rule's offer to one output set: the antecedent's sets and hedges, its shape, and
+    // the consequent's hedge.
     struct Offer {
         const FuzzySetBase* sets[4];
         Hedge hedges[4];
         Kind kind;
         std::uint8_t count;
         Form form;
-        bool hedged;  // any hedge on an operand
         Hedge conHedge;
-        FuzzySetBase* closes;  // the output set, on the last offer to it
+    };
+    // An output set and its offers, offers_[begin, end).
+    struct Group {
+        FuzzySetBase* set;
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    // One set of the variable being averaged: its group of offers, or none (then the set
+    // keeps its degree).
+    struct AverageStep {
+        FuzzySetBase* set;
+        float representative;
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    // The variable's sets in its order, and the groups outside that variable.
+    struct AverageBinding {
+        const FuzzyVariable* variable = nullptr;
+        std::uint64_t revision = 0;
+        std::vector<AverageStep> steps;
+        std::vector<Group> otherGroups;
     };
 
     static bool Flatten(const FuzzyTerm& term, FlatTerm& out);
     static bool FlattenOperand(const FuzzyTerm& term, Operand& out);
     static Offer MakeOffer(const FlatTerm& antecedent, Hedge conHedge);
     static float Evaluate(const Offer& offer);
-    static float EvaluateShort(const Offer& offer);
     static float EvaluateGeneral(const Offer& offer);
     static float Apply(Hedge hedge, float dom);
+    float Largest(std::uint32_t begin, std::uint32_t end) const;
     void Regroup();
     void FireInOrder();
+    void Bind(const FuzzyVariable& output);
 
     std::vector<FuzzyRule*> rules_;
     std::vector<FlatTerm> antecedents_;   // per rule, when flat
     std::vector<FlatTerm> consequences_;  // per rule, when flat
     bool allFlat_ = true;
     std::vector<Offer> offers_;  // grouped by output set, valid when grouped_
+    std::vector<Group> groups_;
     bool grouped_ = false;
+    AverageBinding binding_;
 };
 
 }  // namespace tanks

@@ -9,9 +9,8 @@ class FuzzySetLeftShoulder : public FuzzySetSloped {
 public:
     // The representative value is the middle of the plateau.
     FuzzySetLeftShoulder(float peak, float left, float right)
-        : FuzzySetSloped(peak - left * 0.5f, peak, left, right) {}
-
-    float CalculateDOM(float val) const override;
+        : FuzzySetSloped(peak - left * 0.5f, FuzzyMembership::LeftShoulder(peak, left, right), peak,
+                         left, right) {}
 };
 
 }  // namespace tanks

@@ -9,9 +9,8 @@ class FuzzySetRightShoulder : public FuzzySetSloped {
 public:
     // The representative value is the middle of the plateau.
     FuzzySetRightShoulder(float peak, float left, float right)
-        : FuzzySetSloped(peak + right * 0.5f, peak, left, right) {}
-
-    float CalculateDOM(float val) const override;
+        : FuzzySetSloped(peak + right * 0.5f, FuzzyMembership::RightShoulder(peak, left, right),
+                         peak, left, right) {}
 };
 
 }  // namespace tanks

@@ -7,11 +7,14 @@ namespace tanks {
 class FuzzySetSingleton : public FuzzySetBase {
 public:
     FuzzySetSingleton(float mid, float left, float right)
-        : FuzzySetBase(mid), midPoint_(mid), leftOffset_(left), rightOffset_(right) {}
+        : FuzzySetBase(mid, FuzzyMembership::Singleton(mid, left, right)),
+          midPoint_(mid),
+          leftOffset_(left),
+          rightOffset_(right) {}
 
-    float CalculateDOM(float val) const override {
-        return (val >= midPoint_ - leftOffset_ && val <= midPoint_ + rightOffset_) ? 1.0f : 0.0f;
-    }
+    float MidPoint() const { return midPoint_; }
+    float LeftOffset() const { return leftOffset_; }
+    float RightOffset() const { return rightOffset_; }
 
 private:
     float midPoint_;

@@ -8,9 +8,8 @@ namespace tanks {
 class FuzzySetTriangle : public FuzzySetSloped {
 public:
     // The representative value is the peak.
-    FuzzySetTriangle(float mid, float left, float right) : FuzzySetSloped(mid, mid, left, right) {}
-
-    float CalculateDOM(float val) const override;
+    FuzzySetTriangle(float mid, float left, float right)
+        : FuzzySetSloped(mid, FuzzyMembership::Triangle(mid, left, right), mid, left, right) {}
 };
 
 }  // namespace tanks

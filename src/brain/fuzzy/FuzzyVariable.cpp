@@ -48,7 +48,18 @@ FzSet FuzzyVariable::Store(std::string_view name, std::unique_ptr<FuzzySetBase> 
         memberSets_.push_back(std::move(set));
     }
     AdjustRangeToFit(minBound, maxBound);
+    ++revision_;
+    RebuildBlocks();
     return FzSet(stored);
+}
+
+void FuzzyVariable::RebuildBlocks() {
+    blocks_.clear();
+    for (std::size_t i = 0; i < memberSets_.size(); ++i) {
+        if (i % FuzzySetBlock::Lanes == 0)
+            blocks_.emplace_back(spare_);
+        blocks_.back().Add(*memberSets_[i]);
+    }
 }
 
 void FuzzyVariable::AdjustRangeToFit(float min, float max) {
@@ -63,13 +74,6 @@ FuzzySetBase& FuzzyVariable::Set(std::string_view name) const {
     if (it != setNames_.end())
         return *memberSets_[static_cast<std::size_t>(it - setNames_.begin())];
     throw std::out_of_range("no fuzzy set named " + std::string(name));
-}
-
-void FuzzyVariable::Fuzzify(float val) {
-    if (val < minRange_ || val > maxRange_)
-        throw FuzzyValueOutOfRange();
-    for (auto& set : memberSets_)
-        set->SetDOM(set->CalculateDOM(val));
 }
 
 float FuzzyVariable::DefuzzifyMaxAv() const {

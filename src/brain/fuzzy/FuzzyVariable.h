@@ -5,6 +5,7 @@
 // it always includes 0. Sets are kept in the order their names were first added; adding a
 // set under a name already used replaces it in place (the replaced set is kept alive, so
 // proxies made for it stay valid, but it no longer takes part in the variable).
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "brain/fuzzy/FuzzySetBase.h"
+#include "brain/fuzzy/FuzzySetBlock.h"
 #include "brain/fuzzy/FzSet.h"
 
 namespace tanks {
@@ -38,7 +40,12 @@ public:
 
     // Writes every set's degree of membership of val (the old degrees are overwritten).
     // Throws FuzzyValueOutOfRange, changing nothing, when val is outside [minRange, maxRange].
-    void Fuzzify(float val);
+    void Fuzzify(float val) {
+        if (val < minRange_ || val > maxRange_)
+            throw FuzzyValueOutOfRange();
+        for (const FuzzySetBlock& block : blocks_)
+            block.Fuzzify(val);
+    }
     // The average of maxima: sum of DOM x representative value over sum of DOM (0 if that is 0).
     float DefuzzifyMaxAv() const;
     // The centroid sampled at numSamples - 1 inner points of the range (0 if numSamples < 2
@@ -50,11 +57,16 @@ public:
     std::size_t SetCount() const { return memberSets_.size(); }
     // The set stored under name; throws std::out_of_range when there is none.
     FuzzySetBase& Set(std::string_view name) const;
+    // The i-th set, in the variable's order (i < SetCount()).
+    FuzzySetBase& Member(std::size_t i) const { return *memberSets_[i]; }
+    // Changes whenever a set is added or replaced.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     FzSet Store(std::string_view name, std::unique_ptr<FuzzySetBase> set, float minBound,
                 float maxBound);
     void AdjustRangeToFit(float min, float max);
+    void RebuildBlocks();
 
     // The sets in the order their names were first added, and their names at the same index.
     std::vector<std::unique_ptr<FuzzySetBase>> memberSets_;
@@ -62,6 +74,10 @@ private:
     std::vector<std::unique_ptr<FuzzySetBase>> replacedSets_;
     float minRange_ = 0.0f;
     float maxRange_ = 0.0f;
+    std::uint64_t revision_ = 0;
+    // The member sets again, four to a block, for Fuzzify; unused lanes write into spare_.
+    std::vector<FuzzySetBlock> blocks_;
+    float spare_ = 0.0f;
 };
 
 }  // namespace tanks
