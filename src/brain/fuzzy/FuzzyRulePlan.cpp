@@ -64,6 +64,7 @@ bool FuzzyRulePlan::Flatten(const FuzzyTerm& term, FlatTerm& out) {
 
 void FuzzyRulePlan::Regroup() {
     offers_.clear();
+    shorts_.clear();
     groups_.clear();
     binding_ = AverageBinding{};
     grouped_ = false;
@@ -89,15 +90,23 @@ void FuzzyRulePlan::Regroup() {
         }
     }
     for (FuzzySetBase* output : outputs) {
-        Group group{output, static_cast<std::uint32_t>(offers_.size()), 0};
+        Group group{output, static_cast<std::uint32_t>(shorts_.size()), 0,
+                    static_cast<std::uint32_t>(offers_.size()), 0};
         for (std::size_t r = 0; r < consequences_.size(); ++r) {
             // Both operators, as consequents, raise every operand alike.
             const FlatTerm& con = consequences_[r];
             for (std::uint8_t c = 0; c < con.count; ++c) {
-                if (con.operands[c].set == output)
-                    offers_.push_back(MakeOffer(antecedents_[r], con.operands[c].hedge));
+                if (con.operands[c].set != output)
+                    continue;
+                const Offer offer = MakeOffer(antecedents_[r], con.operands[c].hedge);
+                ShortOffer lean;
+                if (MakeShort(offer, lean))
+                    shorts_.push_back(lean);
+                else
+                    offers_.push_back(offer);
             }
         }
+        group.shortEnd = static_cast<std::uint32_t>(shorts_.size());
         group.end = static_cast<std::uint32_t>(offers_.size());
         groups_.push_back(group);
     }
@@ -109,26 +118,35 @@ FuzzyRulePlan::Offer FuzzyRulePlan::MakeOffer(const FlatTerm& antecedent, Hedge 
     offer.kind = antecedent.kind;
     offer.count = antecedent.count;
     offer.conHedge = conHedge;
-    bool hedged = false;
     for (std::uint8_t i = 0; i < antecedent.count; ++i) {
         offer.sets[i] = antecedent.operands[i].set;
         offer.hedges[i] = antecedent.operands[i].hedge;
-        hedged = hedged || offer.hedges[i] != Hedge::None;
-    }
-    offer.form = Form::General;
-    if (hedged)
-        return offer;
-    if (offer.kind == Kind::Single) {
-        if (conHedge == Hedge::None)
-            offer.form = Form::Single;
-        else if (conHedge == Hedge::Very)
-            offer.form = Form::SingleVery;
-    } else if (offer.kind == Kind::And && offer.count == 2) {
-        offer.form = conHedge == Hedge::None   ? Form::And2
-                     : conHedge == Hedge::Very ? Form::And2Very
-                                               : Form::And2Fairly;
     }
     return offer;
+}
+
+bool FuzzyRulePlan::MakeShort(const Offer& offer, ShortOffer& out) {
+    if (offer.conHedge == Hedge::Fairly)
+        return false;
+    for (std::uint8_t i = 0; i < offer.count; ++i) {
+        if (offer.hedges[i] != Hedge::None)
+            return false;
+    }
+    if (offer.kind == Kind::Single) {
+        out.a = offer.sets[0]->DegreeSlot();
+        out.b = out.a;
+        out.clamp = std::numeric_limits<float>::infinity();
+    } else if (offer.kind == Kind::And && offer.count == 2) {
+        out.a = offer.sets[0]->DegreeSlot();
+        out.b = offer.sets[1]->DegreeSlot();
+        out.clamp = std::numeric_limits<float>::max();
+    } else {
+        return false;
+    }
+    const bool very = offer.conHedge == Hedge::Very;
+    out.k = very ? 1.0f : 0.0f;
+    out.m = very ? 0.0f : 1.0f;
+    return true;
 }
 
 inline float FuzzyRulePlan::Apply(Hedge hedge, float dom) {
@@ -146,7 +164,7 @@ inline float FuzzyRulePlan::Apply(Hedge hedge, float dom) {
 // The antecedent's degree through the consequent's hedge, as the terms compute it: AND
 // is the minimum starting from the largest float, OR the maximum starting from its
 // negative, each operand through its own hedge.
-float FuzzyRulePlan::EvaluateGeneral(const Offer& offer) {
+float FuzzyRulePlan::Evaluate(const Offer& offer) {
     float result = Apply(offer.hedges[0], offer.sets[0]->DOM());
     if (offer.kind == Kind::And) {
         result = std::min(std::numeric_limits<float>::max(), result);
@@ -164,39 +182,28 @@ float FuzzyRulePlan::EvaluateGeneral(const Offer& offer) {
     return Apply(offer.conHedge, result);
 }
 
-// The common shapes take a short way to the same value as the general one.
-inline float FuzzyRulePlan::Evaluate(const Offer& offer) {
-    constexpr float largest = std::numeric_limits<float>::max();
-    const float a = offer.sets[0]->DOM();
-    switch (offer.form) {
-        case Form::Single:
-            return a;
-        case Form::SingleVery:
-            return a * a;
-        case Form::And2:
-        case Form::And2Very:
-        case Form::And2Fairly: {
-            const float b = offer.sets[1]->DOM();
-            const float first = a < largest ? a : largest;
-            const float both = b < first ? b : first;
-            if (offer.form == Form::And2)
-                return both;
-            return offer.form == Form::And2Very ? both * both : std::sqrt(both);
-        }
-        case Form::General:
-            break;
-    }
-    return EvaluateGeneral(offer);
-}
-
-// The largest offer of offers_[begin, end), starting from the 0 of a cleared set.
-inline float FuzzyRulePlan::Largest(std::uint32_t begin, std::uint32_t end) const {
+// The largest of the offers, starting from the 0 of a cleared set.
+inline float FuzzyRulePlan::Largest(const ShortOffer* shortBegin, const ShortOffer* shortEnd,
+                                    const Offer* begin, const Offer* end) {
     float largest = 0.0f;
-    for (std::uint32_t i = begin; i < end; ++i) {
-        const float val = Evaluate(offers_[i]);
+    for (const ShortOffer* o = shortBegin; o != shortEnd; ++o) {
+        const float a = *o->a;
+        const float b = *o->b;
+        const float first = a < o->clamp ? a : o->clamp;
+        const float both = b < first ? b : first;
+        const float val = both * (both * o->k + o->m);
+        largest = val > largest ? val : largest;
+    }
+    for (const Offer* o = begin; o != end; ++o) {
+        const float val = Evaluate(*o);
         largest = val > largest ? val : largest;
     }
     return largest;
+}
+
+float FuzzyRulePlan::Largest(const Group& group) const {
+    return Largest(shorts_.data() + group.shortBegin, shorts_.data() + group.shortEnd,
+                   offers_.data() + group.begin, offers_.data() + group.end);
 }
 
 void FuzzyRulePlan::Fire() {
@@ -205,7 +212,7 @@ void FuzzyRulePlan::Fire() {
         return;
     }
     for (const Group& group : groups_)
-        group.set->SetDOM(Largest(group.begin, group.end));
+        group.set->SetDOM(Largest(group));
 }
 
 void FuzzyRulePlan::Bind(const FuzzyVariable& output) {
@@ -213,11 +220,16 @@ void FuzzyRulePlan::Bind(const FuzzyVariable& output) {
     std::vector<bool> inVariable(groups_.size(), false);
     for (std::size_t s = 0; s < output.SetCount(); ++s) {
         FuzzySetBase& set = output.Member(s);
-        AverageStep step{&set, set.RepresentativeValue(), 0, 0};
+        AverageStep step{
+            set.DegreeSlot(), set.RepresentativeValue(), false, nullptr, nullptr, nullptr, nullptr};
         for (std::size_t g = 0; g < groups_.size(); ++g) {
-            if (groups_[g].set == &set) {
-                step.begin = groups_[g].begin;
-                step.end = groups_[g].end;
+            const Group& group = groups_[g];
+            if (group.set == &set) {
+                step.fired = true;
+                step.shortBegin = shorts_.data() + group.shortBegin;
+                step.shortEnd = shorts_.data() + group.shortEnd;
+                step.begin = offers_.data() + group.begin;
+                step.end = offers_.data() + group.end;
                 inVariable[g] = true;
             }
         }
@@ -229,24 +241,27 @@ void FuzzyRulePlan::Bind(const FuzzyVariable& output) {
     }
 }
 
-float FuzzyRulePlan::FireAndDefuzzifyMaxAv(const FuzzyVariable& output) {
+float FuzzyRulePlan::FireAndDefuzzifyMaxAvUnbound(const FuzzyVariable& output) {
     if (!grouped_) {
         FireInOrder();
         return output.DefuzzifyMaxAv();
     }
-    if (binding_.variable != &output || binding_.revision != output.Revision())
-        Bind(output);
+    Bind(output);
+    return FireAndAverage();
+}
+
+float FuzzyRulePlan::FireAndAverage() {
     // The groups are independent, so those of other variables may fire first.
     for (const Group& group : binding_.otherGroups)
-        group.set->SetDOM(Largest(group.begin, group.end));
+        group.set->SetDOM(Largest(group));
     // The same sums, in the same order, as the variable's own average of maxima.
     float bottom = 0.0f;
     float top = 0.0f;
     for (const AverageStep& step : binding_.steps) {
-        float dom = step.set->DOM();
-        if (step.begin != step.end) {
-            dom = Largest(step.begin, step.end);
-            step.set->SetDOM(dom);
+        float dom = *step.dom;
+        if (step.fired) {
+            dom = Largest(step.shortBegin, step.shortEnd, step.begin, step.end);
+            *step.dom = dom;
         }
         bottom += dom;
         top += dom * step.representative;

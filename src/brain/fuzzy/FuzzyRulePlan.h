@@ -30,7 +30,11 @@ public:
     void Fire();
     // Fires every rule as Fire does and returns output's average of maxima, which is the
     // same as Fire followed by output.DefuzzifyMaxAv().
-    float FireAndDefuzzifyMaxAv(const FuzzyVariable& output);
+    float FireAndDefuzzifyMaxAv(const FuzzyVariable& output) {
+        if (binding_.variable != &output || binding_.revision != output.Revision())
+            return FireAndDefuzzifyMaxAvUnbound(output);
+        return FireAndAverage();
+    }
 
 private:
     enum class Hedge : std::uint8_t { None, Very, Fairly };
@@ -44,32 +48,45 @@ private:
         std::uint8_t count = 0;
         Operand operands[4];
     };
-    // The ways an offer is computed: the common ones (no hedge on the antecedent's operands,
-    // at most two of them, the consequent's hedge named) and the general one.
-    enum class Form : std::uint8_t { Single, SingleVery, And2, And2Very, And2Fairly, General };
-    // One rule's offer to one output set: the antecedent's sets and hedges, its shape, and
-    // the consequent's hedge.
+    // One rule's offer to one output set in its general form: the antecedent's sets and
+    // hedges, its shape, and the consequent's hedge.
     struct Offer {
         const FuzzySetBase* sets[4];
         Hedge hedges[4];
         Kind kind;
         std::uint8_t count;
-        Form form;
         Hedge conHedge;
     };
-    // An output set and its offers, offers_[begin, end).
+    // The common offers (one set or an AND of two, no hedge on them, the consequent plain or
+    // VERY) in a form computed without a branch: v = min(min(clamp, a), b), then
+    // v x (v x k + m). A single set reads a twice with clamp = infinity (its degree as it
+    // is); an AND clamps at the largest float as the operator does; k = 1, m = 0 squares
+    // for VERY, k = 0, m = 1 keeps v.
+    struct ShortOffer {
+        const float* a;
+        const float* b;
+        float clamp;
+        float k;
+        float m;
+    };
+    // An output set and its offers: shorts_[shortBegin, shortEnd) and
+    // offers_[begin, end).
     struct Group {
         FuzzySetBase* set;
+        std::uint32_t shortBegin;
+        std::uint32_t shortEnd;
         std::uint32_t begin;
         std::uint32_t end;
     };
-    // One set of the variable being averaged: its group of offers, or none (then the set
-    // keeps its degree).
+    // One set of the variable being averaged and its offers (none: the set keeps its degree).
     struct AverageStep {
-        FuzzySetBase* set;
+        float* dom;
         float representative;
-        std::uint32_t begin;
-        std::uint32_t end;
+        bool fired;
+        const ShortOffer* shortBegin;
+        const ShortOffer* shortEnd;
+        const Offer* begin;
+        const Offer* end;
     };
     // The variable's sets in its order, and the groups outside that variable.
     struct AverageBinding {
@@ -82,19 +99,24 @@ private:
     static bool Flatten(const FuzzyTerm& term, FlatTerm& out);
     static bool FlattenOperand(const FuzzyTerm& term, Operand& out);
     static Offer MakeOffer(const FlatTerm& antecedent, Hedge conHedge);
+    static bool MakeShort(const Offer& offer, ShortOffer& out);
     static float Evaluate(const Offer& offer);
-    static float EvaluateGeneral(const Offer& offer);
     static float Apply(Hedge hedge, float dom);
-    float Largest(std::uint32_t begin, std::uint32_t end) const;
+    static float Largest(const ShortOffer* shortBegin, const ShortOffer* shortEnd,
+                         const Offer* begin, const Offer* end);
+    float Largest(const Group& group) const;
     void Regroup();
     void FireInOrder();
     void Bind(const FuzzyVariable& output);
+    float FireAndDefuzzifyMaxAvUnbound(const FuzzyVariable& output);
+    float FireAndAverage();
 
     std::vector<FuzzyRule*> rules_;
     std::vector<FlatTerm> antecedents_;   // per rule, when flat
     std::vector<FlatTerm> consequences_;  // per rule, when flat
     bool allFlat_ = true;
-    std::vector<Offer> offers_;  // grouped by output set, valid when grouped_
+    std::vector<Offer> offers_;       // grouped by output set, valid when grouped_
+    std::vector<ShortOffer> shorts_;  // likewise
     std::vector<Group> groups_;
     bool grouped_ = false;
     AverageBinding binding_;

@@ -24,6 +24,7 @@ public:
     void ClearDOM() { dom_ = 0.0f; }
     // Where the degree is kept, for a variable that writes the degrees of its sets in bulk.
     float* DegreeSlot() { return &dom_; }
+    const float* DegreeSlot() const { return &dom_; }
 
     // The value that stands for the set in the average of maxima; fixed at creation.
     float RepresentativeValue() const { return representativeValue_; }
