@@ -292,3 +292,46 @@ TEST(FuzzyModuleTest, FlatRulesOfEveryShapeGiveEachOutputItsLargestOffer) {
 
 }  // namespace
 }  // namespace tanks
+
+namespace tanks {
+namespace {
+
+// The module prepares its rules and the output's sets for fast ratings; whatever is added
+// or replaced after a rating must still count in the next one.
+TEST(FuzzyModuleTest, ChangesAfterARatingCountInTheNext) {
+    FuzzyModule module;
+    FuzzyVariable& in = module.CreateFLV("in");
+    FzSet low = in.AddLeftShoulderSet("low", 0, 2, 6);
+    FzSet mid = in.AddTriangularSet("mid", 2, 6, 10);
+    FuzzyVariable& out = module.CreateFLV("out");
+    FzSet x = out.AddSingletonSet("x", 10, 10, 10);
+    module.AddRule(low, x);
+    module.Fuzzify("in", 3.0f);  // low 0.75, mid 0.25
+    EXPECT_FLOAT_EQ(module.Defuzzify("out", DefuzzifyMethod::MaxAv), 10.0f);
+
+    // A set that no rule concludes takes part with the degree it holds.
+    FzSet y = out.AddSingletonSet("y", 20, 20, 20);
+    y.Set().SetDOM(0.25f);
+    EXPECT_FLOAT_EQ(module.Defuzzify("out", DefuzzifyMethod::MaxAv),
+                    (0.75f * 10 + 0.25f * 20) / 1.0f);
+
+    // A new rule fires from the next rating on.
+    module.AddRule(FzAND(low, mid), FzVery(y));  // offers 0.0625, y keeps nothing else
+    EXPECT_FLOAT_EQ(module.Defuzzify("out", DefuzzifyMethod::MaxAv),
+                    (0.75f * 10 + 0.0625f * 20) / 0.8125f);
+
+    // A replaced set still takes what its rule offers but is no longer averaged; its
+    // successor keeps the degree it holds.
+    FzSet newX = out.AddSingletonSet("x", 40, 40, 40);
+    newX.Set().SetDOM(0.5f);
+    EXPECT_FLOAT_EQ(module.Defuzzify("out", DefuzzifyMethod::MaxAv),
+                    (0.5f * 40 + 0.0625f * 20) / 0.5625f);
+    EXPECT_FLOAT_EQ(x.GetDOM(), 0.75f);
+
+    // A replaced variable: the new one, without sets, averages to 0.
+    module.CreateFLV("out");
+    EXPECT_EQ(module.Defuzzify("out", DefuzzifyMethod::MaxAv), 0.0f);
+}
+
+}  // namespace
+}  // namespace tanks

@@ -230,6 +230,7 @@ void FuzzyRulePlan::Bind(const FuzzyVariable& output) {
                 step.shortEnd = shorts_.data() + group.shortEnd;
                 step.begin = offers_.data() + group.begin;
                 step.end = offers_.data() + group.end;
+                binding_.onlyShort = binding_.onlyShort && group.begin == group.end;
                 inVariable[g] = true;
             }
         }
@@ -239,6 +240,7 @@ void FuzzyRulePlan::Bind(const FuzzyVariable& output) {
         if (!inVariable[g])
             binding_.otherGroups.push_back(groups_[g]);
     }
+    binding_.onlyShort = binding_.onlyShort && binding_.otherGroups.empty();
 }
 
 float FuzzyRulePlan::FireAndDefuzzifyMaxAvUnbound(const FuzzyVariable& output) {
@@ -247,20 +249,30 @@ float FuzzyRulePlan::FireAndDefuzzifyMaxAvUnbound(const FuzzyVariable& output) {
         return output.DefuzzifyMaxAv();
     }
     Bind(output);
-    return FireAndAverage();
+    return binding_.onlyShort ? AverageShort() : FireAndAverage();
 }
 
 float FuzzyRulePlan::FireAndAverage() {
     // The groups are independent, so those of other variables may fire first.
     for (const Group& group : binding_.otherGroups)
         group.set->SetDOM(Largest(group));
-    // The same sums, in the same order, as the variable's own average of maxima.
+    return Average<false>();
+}
+
+float FuzzyRulePlan::AverageShort() const {
+    return Average<true>();
+}
+
+// The same sums, in the same order, as the variable's own average of maxima.
+template <bool OnlyShort>
+float FuzzyRulePlan::Average() const {
     float bottom = 0.0f;
     float top = 0.0f;
     for (const AverageStep& step : binding_.steps) {
         float dom = *step.dom;
         if (step.fired) {
-            dom = Largest(step.shortBegin, step.shortEnd, step.begin, step.end);
+            dom = Largest(step.shortBegin, step.shortEnd, OnlyShort ? nullptr : step.begin,
+                          OnlyShort ? nullptr : step.end);
             *step.dom = dom;
         }
         bottom += dom;

@@ -33,7 +33,7 @@ public:
     float FireAndDefuzzifyMaxAv(const FuzzyVariable& output) {
         if (binding_.variable != &output || binding_.revision != output.Revision())
             return FireAndDefuzzifyMaxAvUnbound(output);
-        return FireAndAverage();
+        return binding_.onlyShort ? AverageShort() : FireAndAverage();
     }
 
 private:
@@ -94,6 +94,8 @@ private:
         std::uint64_t revision = 0;
         std::vector<AverageStep> steps;
         std::vector<Group> otherGroups;
+        // Every rule writes a set of the variable, and only in the short form.
+        bool onlyShort = true;
     };
 
     static bool Flatten(const FuzzyTerm& term, FlatTerm& out);
@@ -109,7 +111,13 @@ private:
     void FireInOrder();
     void Bind(const FuzzyVariable& output);
     float FireAndDefuzzifyMaxAvUnbound(const FuzzyVariable& output);
+    // The rules' outputs outside the variable, then the average.
     float FireAndAverage();
+    // The average when every offer is short: a loop that calls nothing, so the sums stay
+    // in registers.
+    float AverageShort() const;
+    template <bool OnlyShort>
+    float Average() const;
 
     std::vector<FuzzyRule*> rules_;
     std::vector<FlatTerm> antecedents_;   // per rule, when flat
