@@ -6,10 +6,6 @@
 
 namespace tanks {
 
-namespace {
-constexpr int GridDegree = 8;
-}  // namespace
-
 void NavGraph::Reset(int size) {
     const auto n = static_cast<std::size_t>(size);
     nodes.assign(n, nullptr);

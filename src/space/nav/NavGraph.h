@@ -14,6 +14,7 @@
 // to its neighbours, so one copy usually covers the map). `Reset` (the searches' Init, at
 // every map set-up) forgets it, so nodes changed after set-up but before the first search
 // are seen; the node graph must not change between searches of one set-up.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -29,6 +30,9 @@ public:
         std::int32_t cost;  // Distance(node, neighbour) + neighbour's cost
     };
 
+    // The slots per node of a grid, and of any graph until a node has more neighbours.
+    static constexpr int GridDegree = 8;
+
     // Forgets the copy; ids of the next map lie below `size`.
     void Reset(int size);
     // Makes sure `node` and everything linked to it are copied.
@@ -42,11 +46,12 @@ public:
     int GridX(int id) const { return gridX[Index(id)]; }
     int GridY(int id) const { return gridY[Index(id)]; }
 
-    // Node::Distance of two copied nodes: 14 per diagonal step, 10 per straight one.
+    // Node::Distance of two copied nodes: 14 per diagonal step, 10 per straight one, that
+    // is 14 min + 10 (max - min) = 10 (dx + dy) - 6 min, without a branch.
     int Distance(int a, int b) const {
         const int dx = std::abs(gridX[Index(a)] - gridX[Index(b)]);
         const int dy = std::abs(gridY[Index(a)] - gridY[Index(b)]);
-        return dx < dy ? 14 * dx + 10 * (dy - dx) : 14 * dy + 10 * (dx - dy);
+        return 10 * (dx + dy) - 6 * std::min(dx, dy);
     }
 
 private:
