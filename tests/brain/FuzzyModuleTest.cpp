@@ -290,23 +290,17 @@ TEST(FuzzyModuleTest, FlatRulesOfEveryShapeGiveEachOutputItsLargestOffer) {
     EXPECT_EQ(z.GetDOM(), 0.0f);
 }
 
-}  // namespace
-}  // namespace tanks
-
-namespace tanks {
-namespace {
-
 // The module prepares its rules and the output's sets for fast ratings; whatever is added
 // or replaced after a rating must still count in the next one.
 TEST(FuzzyModuleTest, ChangesAfterARatingCountInTheNext) {
     FuzzyModule module;
     FuzzyVariable& in = module.CreateFLV("in");
-    FzSet low = in.AddLeftShoulderSet("low", 0, 2, 6);
-    FzSet mid = in.AddTriangularSet("mid", 2, 6, 10);
+    FzSet near = in.AddTriangularSet("near", 0, 4, 8);
+    FzSet rising = in.AddRightShoulderSet("rising", 2, 6, 10);
     FuzzyVariable& out = module.CreateFLV("out");
     FzSet x = out.AddSingletonSet("x", 10, 10, 10);
-    module.AddRule(low, x);
-    module.Fuzzify("in", 3.0f);  // low 0.75, mid 0.25
+    module.AddRule(near, x);
+    module.Fuzzify("in", 3.0f);  // near 0.75, rising 0.25
     EXPECT_FLOAT_EQ(module.Defuzzify("out", DefuzzifyMethod::MaxAv), 10.0f);
 
     // A set that no rule concludes takes part with the degree it holds.
@@ -316,7 +310,7 @@ TEST(FuzzyModuleTest, ChangesAfterARatingCountInTheNext) {
                     (0.75f * 10 + 0.25f * 20) / 1.0f);
 
     // A new rule fires from the next rating on.
-    module.AddRule(FzAND(low, mid), FzVery(y));  // offers 0.0625, y keeps nothing else
+    module.AddRule(FzAND(near, rising), FzVery(y));  // offers 0.0625, y keeps nothing else
     EXPECT_FLOAT_EQ(module.Defuzzify("out", DefuzzifyMethod::MaxAv),
                     (0.75f * 10 + 0.0625f * 20) / 0.8125f);
 

@@ -89,6 +89,11 @@ const MembershipCase kMembershipCases[] = {
     {"ZeroOffsetSingletonAwayFromZero", Shape::Singleton, 5, 5, 5, 0, 0.0f},
 };
 
+// The variable's operation that adds each shape, in the order of Shape.
+using AddSet = FzSet (FuzzyVariable::*)(std::string_view, float, float, float);
+constexpr AddSet kAdders[] = {&FuzzyVariable::AddTriangularSet, &FuzzyVariable::AddLeftShoulderSet,
+                              &FuzzyVariable::AddRightShoulderSet, &FuzzyVariable::AddSingletonSet};
+
 // A variable fuzzifies its sets several at a time: the degree must not depend on where the
 // set stands among the others (wide singletons around it keep every value in range).
 TEST_P(MembershipTest, FuzzifyGivesTheSameDegreeInEveryPosition) {
@@ -97,22 +102,7 @@ TEST_P(MembershipTest, FuzzifyGivesTheSameDegreeInEveryPosition) {
         FuzzyVariable var;
         for (int i = 0; i < position; ++i)
             var.AddSingletonSet("before" + std::to_string(i), -1000, 0, 1000);
-        const float left = c.peak - c.minBound;
-        const float right = c.maxBound - c.peak;
-        switch (c.shape) {
-            case Shape::Triangle:
-                var.AddTriangularSet("tested", c.peak - left, c.peak, c.peak + right);
-                break;
-            case Shape::LeftShoulder:
-                var.AddLeftShoulderSet("tested", c.peak - left, c.peak, c.peak + right);
-                break;
-            case Shape::RightShoulder:
-                var.AddRightShoulderSet("tested", c.peak - left, c.peak, c.peak + right);
-                break;
-            case Shape::Singleton:
-                var.AddSingletonSet("tested", c.peak - left, c.peak, c.peak + right);
-                break;
-        }
+        (var.*kAdders[static_cast<int>(c.shape)])("tested", c.minBound, c.peak, c.maxBound);
         var.AddSingletonSet("after", -1000, 0, 1000);
         var.Fuzzify(c.x);
         EXPECT_FLOAT_EQ(var.Set("tested").DOM(), c.expected) << "at position " << position;
