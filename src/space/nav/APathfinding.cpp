@@ -8,7 +8,6 @@
 namespace tanks {
 
 SearchTables APathfinding::tables;
-std::vector<int> APathfinding::hCosts;
 Heap<Node, APathfinding::Priority> APathfinding::openSet;
 std::vector<Node*> APathfinding::path;
 int APathfinding::expanded = 0;
@@ -17,7 +16,6 @@ NavGraph APathfinding::graph;
 void APathfinding::Init(int size) {
     const auto n = static_cast<std::size_t>(size);
     tables.Reset(size);
-    hCosts.assign(n, 0);
     openSet = Heap<Node, Priority>(size);
     path.clear();
     path.reserve(n);
@@ -39,7 +37,7 @@ int APathfinding::GCost(const Node& node) {
 }
 
 int APathfinding::HCost(const Node& node) {
-    return tables.Reached(node.id) ? hCosts[static_cast<std::size_t>(node.id)] : 0;
+    return tables.Reached(node.id) ? tables.MarkOf(node.id).h : 0;
 }
 
 // The tables start each search afresh: a node not reached yet has no g, h or parent.
@@ -54,16 +52,16 @@ const std::vector<Node*>& APathfinding::FindPath(Node* startNode, Node* targetNo
     SearchTables::Mark& startMark = tables.MarkData()[start];
     startMark.stamp = tables.Open();
     startMark.cost = 0;
-    hCosts[static_cast<std::size_t>(start)] = 0;
+    startMark.h = 0;
     openSet.Add(start, startNode, PriorityOf(0, 0));
     const int target = targetNode->id;
-    int* const h = hCosts.data();
     Node* reached = GridSearch::Run(
         graph, tables, openSet, expanded, [target](int id) { return id == target; },
-        [target, h](int id, int g) {
+        [goal = NavGraph::Cell{targetNode->gridX, targetNode->gridY}](SearchTables::Mark& m,
+                                                                      int id) {
             // The same on every visit of a node, so an update may store it again.
-            h[id] = graph.Distance(id, target);
-            return PriorityOf(g, h[id]);
+            m.h = graph.Distance(id, goal);
+            return PriorityOf(m.cost, m.h);
         });
     return reached != nullptr ? RetracePath(startNode, targetNode) : path;
 }
@@ -77,7 +75,7 @@ const std::vector<Node*>& APathfinding::RetracePath(Node* startNode, Node* endNo
     Node* prev = endNode;
     Node* cur = endNode;
     while (cur != startNode) {
-        Node* parent = tables.Parent(cur->id);
+        Node* parent = graph.NodeOf(tables.MarkOf(cur->id).parent);
         if (prev->Dir(*cur) != cur->Dir(*parent)) {
             path.push_back(cur);
         }

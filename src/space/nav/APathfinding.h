@@ -49,8 +49,7 @@ private:
 
     static const std::vector<Node*>& RetracePath(Node* startNode, Node* endNode);
 
-    static SearchTables tables;      // g costs, parents, open and closed sets by node id
-    static std::vector<int> hCosts;  // valid for the nodes the last search reached
+    static SearchTables tables;  // g and h costs, parents, open and closed sets by node id
     static Heap<Node, Priority> openSet;
     static std::vector<Node*> path;
     static int expanded;

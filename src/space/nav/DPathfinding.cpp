@@ -74,13 +74,13 @@ const std::vector<Node*>& DPathfinding::Search(Node* startNode, Condition condit
     startMark.cost = 0;
     openSet.Add(startNode, 0);
     Node* reached = GridSearch::Run(graph, tables, openSet, expanded, condition,
-                                    [](int, int cost) { return cost; });
+                                    [](const SearchTables::Mark& m, int) { return m.cost; });
     return reached != nullptr ? RetracePath(startNode, reached) : path;
 }
 
 // Every node from the first step up to the end; empty when the search ended on the start.
 const std::vector<Node*>& DPathfinding::RetracePath(Node* startNode, Node* endNode) {
-    for (Node* cur = endNode; cur != startNode; cur = tables.Parent(cur->id)) {
+    for (Node* cur = endNode; cur != startNode; cur = graph.NodeOf(tables.MarkOf(cur->id).parent)) {
         path.push_back(cur);
     }
     std::reverse(path.begin(), path.end());

@@ -19,13 +19,12 @@ namespace tanks {
 class GridSearch {
 public:
     // Returns the goal node reached, or null when the open set ran empty. `isGoal(id)`
-    // tells a goal; `reach(id, cost)` gives the priority in the open set of a node just
-    // reached at `cost`.
+    // tells a goal; `reach(mark, id)` gives the open-set priority of a node just reached
+    // (its cost and parent set).
     template <typename OpenSet, typename IsGoal, typename Reach>
     static Node* Run(const NavGraph& graph, SearchTables& tables, OpenSet& openSet, int& expanded,
                      IsGoal isGoal, Reach reach) {
         SearchTables::Mark* const mark = tables.MarkData();
-        Node** const parent = tables.ParentData();
         const std::uint32_t open = tables.Open();
         const std::uint32_t closed = tables.Closed();
         while (openSet.Count() > 0) {
@@ -35,7 +34,6 @@ public:
             if (isGoal(c)) {
                 return graph.NodeOf(c);
             }
-            Node* const current = graph.NodeOf(c);
             const int base = mark[c].cost;
             const NavGraph::Edge* const end = graph.EdgesEnd(c);
             for (const NavGraph::Edge* e = graph.EdgesBegin(c); e != end; ++e) {
@@ -48,8 +46,8 @@ public:
                 if (unseen | (isOpen & (newCost < m.cost))) {
                     m.cost = newCost;
                     m.stamp = open;
-                    parent[i] = current;
-                    openSet.Push(i, reach(i, newCost), isOpen);
+                    m.parent = c;
+                    openSet.Push(i, reach(m, i), isOpen);
                 }
             }
         }

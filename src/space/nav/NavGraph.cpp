@@ -9,8 +9,7 @@ namespace tanks {
 void NavGraph::Reset(int size) {
     const auto n = static_cast<std::size_t>(size);
     nodes.assign(n, nullptr);
-    gridX.assign(n, 0);
-    gridY.assign(n, 0);
+    cells.assign(n, Cell{});
     degree = GridDegree;
     edges.assign(n * GridDegree, Edge{size, 0});
     known.clear();
@@ -56,8 +55,7 @@ void NavGraph::Ensure(Node* node) {
 // Copies one node: its cell and its edges, the unused slots left leading to the sentinel.
 void NavGraph::Copy(Node* node) {
     const int id = node->id;
-    gridX[Index(id)] = node->gridX;
-    gridY[Index(id)] = node->gridY;
+    cells[Index(id)] = Cell{node->gridX, node->gridY};
     Edge* slot = edges.data() + Index(id) * Index(degree);
     for (Node* n : node->neighbors) {
         if (n->walkable) {

@@ -43,14 +43,18 @@ public:
     int Degree() const { return degree; }
     const Edge* EdgesBegin(int id) const { return edges.data() + Index(id) * Index(degree); }
     const Edge* EdgesEnd(int id) const { return EdgesBegin(id) + degree; }
-    int GridX(int id) const { return gridX[Index(id)]; }
-    int GridY(int id) const { return gridY[Index(id)]; }
+    struct Cell {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+    };
+    Cell CellOf(int id) const { return cells[Index(id)]; }
 
-    // Node::Distance of two copied nodes: 14 per diagonal step, 10 per straight one, that
-    // is 14 min + 10 (max - min) = 10 (dx + dy) - 6 min, without a branch.
-    int Distance(int a, int b) const {
-        const int dx = std::abs(gridX[Index(a)] - gridX[Index(b)]);
-        const int dy = std::abs(gridY[Index(a)] - gridY[Index(b)]);
+    // Node::Distance from a copied node to a cell: 14 per diagonal step, 10 per straight
+    // one, that is 14 min + 10 (max - min) = 10 (dx + dy) - 6 min, without a branch.
+    int Distance(int a, Cell b) const {
+        const Cell cell = cells[Index(a)];
+        const int dx = std::abs(cell.x - b.x);
+        const int dy = std::abs(cell.y - b.y);
         return 10 * (dx + dy) - 6 * std::min(dx, dy);
     }
 
@@ -60,8 +64,7 @@ private:
     void Copy(Node* node);
 
     std::vector<Node*> nodes;
-    std::vector<std::int32_t> gridX;
-    std::vector<std::int32_t> gridY;
+    std::vector<Cell> cells;   // grid column and row by id
     std::vector<Edge> edges;   // Degree() slots per node id
     std::vector<Node*> known;  // every node copied, in discovery order
     int degree = 0;

@@ -5,7 +5,8 @@
 // the running search counts as unseen (no cost, no parent).
 //
 // Within a search the stamp tells the open nodes (`Open()`) from the closed ones
-// (`Closed()`); the cost sits next to the stamp so that relaxing an edge reads one slot.
+// (`Closed()`); a node's cost, heuristic and parent sit next to its stamp, so relaxing
+// an edge touches one slot.
 // One more slot past the last node is the graph's sentinel (see NavGraph), closed in
 // every search so that the edge slots leading to it are skipped.
 #include <cstdint>
@@ -13,20 +14,19 @@
 
 namespace tanks {
 
-class Node;
-
 class SearchTables {
 public:
     struct Mark {
         std::uint32_t stamp = 0;  // Open() or Closed() of the search that reached the node
         std::int32_t cost = 0;    // cost from the start
+        std::int32_t h = 0;       // estimate to the target (A* only)
+        std::int32_t parent = 0;  // id of the node it was reached from
     };
 
     // Sizes the tables for ids below `size` (and the sentinel `size`); every node unseen.
     void Reset(int size) {
         const auto n = static_cast<std::size_t>(size);
         marks.assign(n + 1, Mark{});
-        parents.assign(n, nullptr);
         open = 0;
     }
 
@@ -50,14 +50,12 @@ public:
     int CostOr(int id, int unseen) const { return Reached(id) ? marks[Index(id)].cost : unseen; }
 
     Mark* MarkData() { return marks.data(); }
-    Node** ParentData() { return parents.data(); }
-    Node* Parent(int id) const { return parents[Index(id)]; }
+    const Mark& MarkOf(int id) const { return marks[Index(id)]; }
 
 private:
     static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
 
     std::vector<Mark> marks;
-    std::vector<Node*> parents;
     std::uint32_t open = 0;
 };
 
