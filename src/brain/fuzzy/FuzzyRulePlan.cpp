@@ -163,8 +163,9 @@ inline float FuzzyRulePlan::Apply(Hedge hedge, float dom) {
 
 // The antecedent's degree through the consequent's hedge, as the terms compute it: AND
 // is the minimum starting from the largest float, OR the maximum starting from its
-// negative, each operand through its own hedge.
-float FuzzyRulePlan::Evaluate(const Offer& offer) {
+// negative, each operand through its own hedge. Inlined into the firing loops, which
+// would otherwise keep their running maxima and sums in memory around the call.
+[[gnu::always_inline]] inline float FuzzyRulePlan::Evaluate(const Offer& offer) {
     float result = Apply(offer.hedges[0], offer.sets[0]->DOM());
     if (offer.kind == Kind::And) {
         result = std::min(std::numeric_limits<float>::max(), result);
