@@ -40,8 +40,11 @@ bool WriteAll(int fd, std::string_view content) {
 }  // namespace
 
 fs::path TemporaryPathFor(const fs::path& file) {
+    std::string suffix = ".";
+    suffix += std::to_string(::getpid());
+    suffix += ".tmp";
     fs::path temp = file;
-    temp += "." + std::to_string(::getpid()) + ".tmp";
+    temp += suffix;
     return temp;
 }
 
