@@ -71,6 +71,28 @@ TEST(AStarTest, AWalledOffTargetIsUnreachableAfterVisitingEveryReachableNode) {
     EXPECT_EQ(APathfinding::LastExpanded(), 16);  // the four open columns on the left
 }
 
+// The tables are reused without clearing: a search must see nothing of the one before.
+TEST(AStarTest, ASearchSeesNothingOfTheSearchBefore) {
+    NavGrid grid({
+        "....#...",
+        "....#.#.",
+        "....#.##",
+        "....#...",
+    });
+    const auto& right = APathfinding::FindPath(grid.At(5, 3), grid.At(7, 0));
+    EXPECT_FALSE(right.empty());
+    EXPECT_GT(APathfinding::GCost(*grid.At(7, 0)), 0);
+    for (int search = 0; search < 2; ++search) {  // the same result twice running
+        EXPECT_TRUE(APathfinding::FindPath(grid.At(0, 0), grid.At(7, 2)).empty());
+        EXPECT_EQ(APathfinding::LastExpanded(), 16);
+        EXPECT_EQ(APathfinding::GCost(*grid.At(7, 0)), 0);  // reached only before
+        EXPECT_EQ(APathfinding::HCost(*grid.At(7, 0)), 0);
+    }
+    DPathfinding::FindPath(grid.At(5, 3), grid.At(7, 0));
+    DPathfinding::FindPath(grid.At(0, 0), grid.At(3, 3));
+    EXPECT_EQ(DPathfinding::Cost(*grid.At(7, 0)), 2147483647);
+}
+
 TEST(AStarTest, StepsCost20Straight24DiagonalOnUniformGround) {
     NavGrid grid(kOpen);
     APathfinding::FindPath(grid.At(0, 0), grid.At(1, 1));
