@@ -20,6 +20,14 @@ const std::vector<std::string> kOpen = {
     "........",
 };
 
+// The four columns on the left are walled off from the rest.
+const std::vector<std::string> kWalledOff = {
+    "....#...",
+    "....#.#.",
+    "....#.##",
+    "....#...",
+};
+
 TEST(AStarTest, StraightRunOnOpenGroundKeepsOnlyTheEnds) {
     NavGrid grid(kOpen);
     const auto& path = APathfinding::FindPath(grid.At(0, 0), grid.At(5, 0));
@@ -60,12 +68,7 @@ TEST(AStarTest, ASearchFromANodeToItselfIsThatNode) {
 }
 
 TEST(AStarTest, AWalledOffTargetIsUnreachableAfterVisitingEveryReachableNode) {
-    NavGrid grid({
-        "....#...",
-        "....#.#.",
-        "....#.##",
-        "....#...",
-    });
+    NavGrid grid(kWalledOff);
     const auto& path = APathfinding::FindPath(grid.At(0, 0), grid.At(7, 2));
     EXPECT_TRUE(path.empty());
     EXPECT_EQ(APathfinding::LastExpanded(), 16);  // the four open columns on the left
@@ -73,12 +76,7 @@ TEST(AStarTest, AWalledOffTargetIsUnreachableAfterVisitingEveryReachableNode) {
 
 // The tables are reused without clearing: a search must see nothing of the one before.
 TEST(AStarTest, ASearchSeesNothingOfTheSearchBefore) {
-    NavGrid grid({
-        "....#...",
-        "....#.#.",
-        "....#.##",
-        "....#...",
-    });
+    NavGrid grid(kWalledOff);
     const auto& right = APathfinding::FindPath(grid.At(5, 3), grid.At(7, 0));
     EXPECT_FALSE(right.empty());
     EXPECT_GT(APathfinding::GCost(*grid.At(7, 0)), 0);
