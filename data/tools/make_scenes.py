@@ -437,47 +437,32 @@ def the_pit():
 
 def frontier():
     m = Layout(7, "Frontier", 90, 60, "#6d8a4a", "#4a6070")
-    rng = random.Random(707)
-    m.fill(43, 1, 46, 58)  # the river
-    for y0, y1 in ((8, 11), (28, 31), (48, 51)):
-        m.clear(43, y0, 46, y1)
-    # A walled village on each side.
-    for x0, y0, x1, y1, doors in [
-            (8, 40, 18, 50, [(13, 40, 15, 40), (18, 44, 18, 46)]),
-            (22, 44, 30, 54, [(22, 47, 22, 49), (26, 44, 28, 44)]),
-            (10, 24, 17, 31, [(17, 26, 17, 28), (12, 31, 14, 31)])]:
-        m.room(x0, y0, x1, y1)
-        a, b = m.rot(x0, y0)
-        c, d = m.rot(x1, y1)
-        m.room(a, b, c, d)
-        for dx0, dy0, dx1, dy1 in doors:
-            m.clear(dx0, dy0, dx1, dy1)
-            a, b = m.rot(dx0, dy0)
-            c, d = m.rot(dx1, dy1)
-            m.clear(a, b, c, d)
-    # Long walls guarding the crossings.
-    for block in [(36, 14, 36, 24), (36, 36, 36, 45), (24, 6, 33, 6), (28, 18, 31, 21)]:
+    # A lake in each corner, drawn in steps four rows high, leaves a wide plain that narrows
+    # towards the edges, so the fighting drifts to the middle.
+    for step in range(0, 20, 4):
+        reach = 28 - (28 * step) // 20
+        m.fill_rot(1, 1 + step, reach, 4 + step)
+        m.fill_rot(m.w - 2, 1 + step, m.w - 1 - reach, 4 + step)
+    # The river runs out of the north and south lakes; the middle is one broad ford with a
+    # rock island in it.
+    m.fill(43, 1, 46, 12)
+    m.fill(43, 47, 46, 58)
+    m.fill(44, 28, 45, 31)
+    # Ruined walls: open corners to hide behind, no rooms to get lost in.
+    for block in [(14, 36, 20, 36), (14, 37, 14, 40), (26, 14, 31, 14), (31, 15, 31, 18),
+                  (34, 26, 34, 33), (24, 44, 28, 44), (20, 24, 21, 25), (29, 38, 30, 39),
+                  (37, 42, 38, 43), (38, 16, 39, 17)]:
         m.fill_rot(*block)
-    # A wood of small stands of trees.
-    trees = []
-    for _ in range(200):
-        x, y = rng.randint(20, 40), rng.randint(20, 40)
-        area = [(x + dx, y + dy) for dx in range(-1, 3) for dy in range(-1, 3)]
-        if all(1 <= ax < 42 and 1 <= ay < 59 and not m.mask[ay][ax] for ax, ay in area):
-            near = [t for t in trees if abs(t[0] - x) < 5 and abs(t[1] - y) < 5]
-            if not near and len(trees) < 14:
-                trees.append((x, y))
-                m.fill_rot(x, y, x + 1, y + 1)
-    m.teams_rot([(3, 5), (3, 12), (3, 19), (6, 8), (6, 15), (3, 26)])
-    m.items_rot([(13, 45), (26, 12)],
-                [(33, 29, SHOTGUN), (12, 28, ROCKET), (26, 49, RAILGUN), (40, 55, SHOTGUN)])
-    for x, y in trees:
-        for cx, cy in ((x, y), (x + 1, y + 1)):
-            m.prop("tree", cx, cy, 1.3)
-            m.prop("tree", *m.rot(cx, cy), size=1.3)
-    for cx, cy in [(44, 20), (45, 40), (44, 3), (45, 56)]:
-        m.prop("rock", cx, cy, 1.5, color="#7f8a90")
-    for cx, cy in [(5, 40), (20, 35), (38, 8), (14, 55)]:
+    m.teams_rot([(3, 23), (3, 27), (3, 31), (3, 35), (6, 25), (6, 33)])
+    m.items_rot([(40, 33), (22, 30)],
+                [(33, 22, SHOTGUN), (26, 38, ROCKET), (41, 25, RAILGUN), (15, 20, SHOTGUN)])
+    for cx, cy in [(44, 28), (45, 31), (20, 24), (29, 39), (37, 42), (39, 17)]:
+        m.prop("rock", cx, cy, 1.4, color="#7f8a90")
+        m.prop("rock", *m.rot(cx, cy), size=1.3, color="#7f8a90")
+    for cx, cy in [(15, 37), (27, 15), (25, 45), (35, 30)]:
+        m.prop("tree", cx, cy, 1.3)
+        m.prop("tree", *m.rot(cx, cy), size=1.3)
+    for cx, cy in [(8, 30), (20, 45), (38, 8), (30, 26)]:
         m.prop("bush", cx, cy, 1.0)
         m.prop("bush", *m.rot(cx, cy), size=1.0)
     return m
