@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "platform/SceneObject.h"
+#include "ui/UserInfo.h"
 
 namespace tanks {
 
@@ -14,19 +15,8 @@ WeaponInfoButton::WeaponInfoButton(SceneObject& btnTransform, int type)
 }
 
 std::string WeaponInfoButton::TypeName(int type) {
-    switch (static_cast<ItemType>(type)) {
-        case ItemType::Blaster:
-            return "Blaster";
-        case ItemType::Shotgun:
-            return "Shotgun";
-        case ItemType::Rocket:
-            return "Rocket";
-        case ItemType::RailGun:
-            return "RailGun";
-        case ItemType::Health:
-            return "Health";
-    }
-    return std::to_string(type);
+    std::string_view name = UserInfo::KindName(static_cast<ItemType>(type));
+    return name.empty() ? std::to_string(type) : std::string(name);
 }
 
 void WeaponInfoButton::AddListener(std::function<void()> action) {
