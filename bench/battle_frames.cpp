@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/BattleScene.h"
-#include "core/Config.h"
+#include "scene/BattleScene.h"
+#include "vocabulary/Config.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
 #include "platform/Clock.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "../tests/space/NavBoostGraph.h"
-#include "agent/BaseGameEntity.h"
-#include "agent/Telegram.h"
-#include "core/Config.h"
+#include "entity/BaseGameEntity.h"
+#include "entity/Telegram.h"
+#include "vocabulary/Config.h"
 #include "platform/SceneObject.h"
 #include "space/map/Arena.h"
-#include "space/nav/APathfinding.h"
-#include "space/nav/DPathfinding.h"
+#include "space/nav/AStarSearch.h"
+#include "space/nav/NearestItemSearch.h"
 #include "space/nav/PathManager.h"
 #include "space/nav/PathPlanner.h"
 
@@ -54,9 +54,9 @@ struct SearchFixture {
 bool CostsAgree(benchmark::State& state, SearchFixture& f) {
     for (auto [start, goal] : f.pairs) {
         const auto& path =
-            APathfinding::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal));
+            AStarSearch::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal));
         const int ours =
-            path.empty() ? test::BoostGridGraph::Unreachable : APathfinding::GCost(*goal);
+            path.empty() ? test::BoostGridGraph::Unreachable : AStarSearch::GCost(*goal);
         const int theirs = f.boost.Search(*start, *goal);
         if (ours != theirs) {
             state.SkipWithError(("path costs differ: ours " + std::to_string(ours) + ", Boost " +
@@ -78,8 +78,8 @@ void BM_AStar_Ours(benchmark::State& state) {
         expanded = 0;
         for (auto [start, goal] : f.pairs) {
             benchmark::DoNotOptimize(
-                APathfinding::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal)).size());
-            expanded += APathfinding::LastExpanded();
+                AStarSearch::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal)).size());
+            expanded += AStarSearch::LastExpanded();
         }
     }
     state.counters["nodes"] = static_cast<double>(f.arena->map->GetNodes().size());
@@ -121,9 +121,9 @@ void BM_NearestHealth(benchmark::State& state) {
     }
     std::size_t found = 0;
     for (auto _ : state) {
-        std::vector<int>& items = DPathfinding::GetItemList();
+        std::vector<int>& items = NearestItemSearch::GetItemList();
         items.insert(items.end(), healthNodes.begin(), healthNodes.end());
-        found = DPathfinding::FindPath(start).size();
+        found = NearestItemSearch::FindPath(start).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["nodes"] = static_cast<double>(map.GetNodes().size());

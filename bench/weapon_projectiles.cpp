@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "agent/BotFactory.h"
-#include "agent/Dispatcher.h"
 #include "agent/Tank.h"
 #include "arms/pools/ArmoryFactory.h"
 #include "arms/pools/PoolManager.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
+#include "entity/Dispatcher.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -35,7 +35,8 @@ public:
                 i == 0 ? Vector2{-2.0f, 0.0f}
                        : Vector2{static_cast<float>(i % 6) * 3.0f, i < 6 ? 2.0f : -2.0f};
             std::unique_ptr<Tank> bot = BotFactory::CreateRedBot(pos);
-            bot->Init(pos, false, ItemType::Blaster, Team::Red, GameDifficulty::Normal, nullptr);
+            bot->Init(context, pos, false, ItemType::Blaster, Team::Red, GameDifficulty::Normal,
+                      nullptr);
             tanks.push_back(std::move(bot));
         }
         for (int i = 0; i < 40; ++i) {
@@ -56,7 +57,8 @@ public:
     PoolManager pools;
     BotFactory factory{scene};
     UserInfo hud;
-    World world{setup};
+    BattleContext context{.events = &hud, .pools = &pools, .dispatcher = &dispatcher};
+    World world{setup, context};
     std::vector<Wall2D> walls;
     std::vector<std::unique_ptr<Tank>> tanks;
 };

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "arms/weapons/WeaponRules.h"
-#include "brain/fuzzy/FuzzyModule.h"
-#include "core/Config.h"
+#include "fuzzy/FuzzyModule.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 namespace {

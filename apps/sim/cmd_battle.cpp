@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "Command.h"
-#include "core/BattleScene.h"
-#include "core/Config.h"
+#include "scene/BattleScene.h"
+#include "vocabulary/Config.h"
 #include "core/GameSetup.h"
 #include "core/SeriesRunner.h"
 #include "platform/Clock.h"

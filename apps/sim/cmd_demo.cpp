@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Command.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "core/GameSetup.h"
-#include "core/LvConfig.h"
+#include "vocabulary/LvConfig.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"

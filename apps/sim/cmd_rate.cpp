@@ -14,10 +14,10 @@
 
 #include "Command.h"
 #include "arms/weapons/WeaponRules.h"
-#include "brain/fuzzy/FuzzyKey.h"
-#include "brain/fuzzy/FuzzyModule.h"
-#include "brain/fuzzy/FuzzyVariable.h"
-#include "core/Config.h"
+#include "fuzzy/FuzzyKey.h"
+#include "fuzzy/FuzzyModule.h"
+#include "fuzzy/FuzzyVariable.h"
+#include "vocabulary/Config.h"
 
 namespace tanks::sim {
 namespace {
@@ -148,7 +148,7 @@ void PrintText(const nlohmann::ordered_json& report) {
     std::cout << "\n";
     const int rounds = report["rounds"].get<int>();
     std::cout << "rounds        "
-              << (rounds < 0 ? std::string(Config::InfiniteSysbol) : std::to_string(rounds))
+              << (rounds < 0 ? std::string(Config::InfiniteSymbol) : std::to_string(rounds))
               << "\n";
     std::cout << "desirability  " << report["desirability"].get<float>();
     if (!report.contains("degrees")) {

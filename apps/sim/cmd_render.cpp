@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Command.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "space/map/Arena.h"

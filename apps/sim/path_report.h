@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "Command.h"
-#include "agent/BaseGameEntity.h"
-#include "core/Config.h"
+#include "entity/BaseGameEntity.h"
+#include "vocabulary/Config.h"
 #include "platform/SceneObject.h"
 #include "space/map/Arena.h"
 #include "space/map/Node.h"
-#include "space/nav/APathfinding.h"
-#include "space/nav/DPathfinding.h"
+#include "space/nav/AStarSearch.h"
+#include "space/nav/NearestItemSearch.h"
 #include "space/nav/PathPlanner.h"
 #include "space/nav/PathRequest.h"
 
@@ -82,8 +82,8 @@ inline int RunAndReport(PathRequest& request, const ItemSource* items, PathPlann
         nodes.clear();  // a failed search reports no nodes
     }
     const int expanded = !searched                 ? 0
-                         : request.IsFindingItem() ? DPathfinding::LastExpanded()
-                                                   : APathfinding::LastExpanded();
+                         : request.IsFindingItem() ? NearestItemSearch::LastExpanded()
+                                                   : AStarSearch::LastExpanded();
     if (json) {
         nlohmann::json out;
         out["nodes"] = nlohmann::json::array();

@@ -6,7 +6,6 @@
 #include "agent/Tank.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
-#include "ui/UserInfo.h"
 
 namespace tanks {
 
@@ -74,20 +73,22 @@ std::unique_ptr<Tank> BotFactory::CreateRedBot(Vector2 pos) {
     return instance ? instance->Create(*instance->redBotTemplate, pos) : nullptr;
 }
 
-std::unique_ptr<Tank> BotFactory::CreateBlueBot(Vector2 pos, bool isPossessed, ItemType wpType,
+std::unique_ptr<Tank> BotFactory::CreateBlueBot(BattleContext& context, Vector2 pos,
+                                                bool isPossessed, ItemType wpType,
                                                 GameDifficulty difficulty) {
     std::unique_ptr<Tank> bot = CreateBlueBot(pos);
     if (bot) {
-        bot->Init(pos, isPossessed, wpType, Team::Blue, difficulty, nullptr);
+        bot->Init(context, pos, isPossessed, wpType, Team::Blue, difficulty, nullptr);
     }
     return bot;
 }
 
-std::unique_ptr<Tank> BotFactory::CreateRedBot(Vector2 pos, bool isPossessed, ItemType wpType,
+std::unique_ptr<Tank> BotFactory::CreateRedBot(BattleContext& context, Vector2 pos,
+                                               bool isPossessed, ItemType wpType,
                                                GameDifficulty difficulty) {
     std::unique_ptr<Tank> bot = CreateRedBot(pos);
     if (bot) {
-        bot->Init(pos, isPossessed, wpType, Team::Red, difficulty, nullptr);
+        bot->Init(context, pos, isPossessed, wpType, Team::Red, difficulty, nullptr);
     }
     return bot;
 }
@@ -115,7 +116,7 @@ std::unique_ptr<SceneObject> BotFactory::MakeTankTemplate(Team team) {
     aim->SetActive(false);
     // One child per weapon kind, named after it.
     for (ItemType kind : Config::WeaponTypes) {
-        const std::string kindName(UserInfo::KindName(kind));
+        const std::string kindName(ItemKindName(kind));
         AddNode(*aim, kindName.c_str(), RenderTag::Decoration)->SetActive(false);
     }
 

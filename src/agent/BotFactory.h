@@ -8,13 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/Config.h"
 #include "platform/Vector2.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
 class SceneObject;
 class Tank;
+struct BattleContext;
 
 // One pair of models: a hull and a turret. Each model's direct children are its meshes.
 struct TankPart {
@@ -40,10 +41,11 @@ public:
     static std::unique_ptr<Tank> CreateBlueBot(Vector2 pos);
     static std::unique_ptr<Tank> CreateRedBot(Vector2 pos);
     // The same, then Init(pos, isPossessed, wpType, colour, difficulty, no enemy set).
-    static std::unique_ptr<Tank> CreateBlueBot(Vector2 pos, bool isPossessed, ItemType wpType,
+    static std::unique_ptr<Tank> CreateBlueBot(BattleContext& context, Vector2 pos,
+                                               bool isPossessed, ItemType wpType,
                                                GameDifficulty difficulty);
-    static std::unique_ptr<Tank> CreateRedBot(Vector2 pos, bool isPossessed, ItemType wpType,
-                                              GameDifficulty difficulty);
+    static std::unique_ptr<Tank> CreateRedBot(BattleContext& context, Vector2 pos, bool isPossessed,
+                                              ItemType wpType, GameDifficulty difficulty);
     // Gives the tank a uniformly random model pair.
     static void CreatePart(Tank& bot);
 

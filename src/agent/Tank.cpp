@@ -5,9 +5,9 @@
 #include <limits>
 #include <typeinfo>
 
-#include "agent/Dispatcher.h"
-#include "agent/Regulator.h"
-#include "agent/Telegram.h"
+#include "entity/Dispatcher.h"
+#include "entity/Regulator.h"
+#include "entity/Telegram.h"
 #include "arms/projectiles/Projectile.h"
 #include "arms/projectiles/Rocket.h"
 #include "arms/sound/ShakeManager.h"
@@ -16,9 +16,10 @@
 #include "brain/GoalThink.h"
 #include "brain/SensoryMemory.h"
 #include "brain/TargetingSystem.h"
-#include "core/BattleStats.h"
-#include "core/LvConfig.h"
-#include "core/World.h"
+#include "agent/BattleStats.h"
+#include "vocabulary/LvConfig.h"
+#include "agent/Battlefield.h"
+#include "arms/ShotSink.h"
 #include "platform/Audio.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -28,9 +29,11 @@
 #include "space/geometry/Wall2D.h"
 #include "space/locomotion/Movement.h"
 #include "space/nav/PathPlanner.h"
-#include "ui/BotInfo.h"
-#include "ui/UserInfo.h"
-#include "ui/UserInput.h"
+#include "agent/BotInfo.h"
+#include "space/map/WallTests.h"
+#include "agent/PlayerCommand.h"
+#include "agent/TankMovementOwner.h"
+#include "agent/BattleContext.h"
 
 namespace tanks {
 
@@ -60,26 +63,16 @@ SceneObject* Require(SceneObject& root, SceneObject& parent, const char* name) {
     return parent.AddChild(std::make_unique<SceneObject>(name));
 }
 
-const std::vector<Wall2D>& WorldWalls() {
-    static const std::vector<Wall2D> none;
-    const std::vector<Wall2D>* walls = World::Instance()->Walls();
-    return walls != nullptr ? *walls : none;
-}
-
 // Visits the tanks `self` might fight, in order: its enemy set, or every other tank.
 template <class Visit>
 void ForEachCandidate(const Tank& self, Visit&& visit) {
     const TankSet& candidates =
-        self.Enemies() != nullptr ? *self.Enemies() : World::Instance()->Entities();
+        self.Enemies() != nullptr ? *self.Enemies() : self.Field().Tanks();
     for (Tank* candidate : candidates) {
         if (candidate != &self) {
             visit(*candidate);
         }
     }
-}
-
-bool WallBetween(Vector2 a, Vector2 b) {
-    return World::Instance()->CheckWall(a, b);
 }
 
 }  // namespace
@@ -98,9 +91,9 @@ Tank::~Tank() {
 void Tank::FindSceneParts() {
     view = Require(root, root, "View");
     bodyTransform = Require(root, *view, "Body");
-    turitTransform = Require(root, *view, "Turret");
-    shotTransform = Require(root, *turitTransform, "Shot");
-    wpTransform = Require(root, *turitTransform, "Weapon");
+    turretTransform = Require(root, *view, "Turret");
+    shotTransform = Require(root, *turretTransform, "Shot");
+    wpTransform = Require(root, *turretTransform, "Weapon");
     hitView = Require(root, root, "Hit");
     aimView = Require(root, root, "Aim");
     botInfo = std::make_unique<BotInfo>(*Require(root, root, "Label"));
@@ -112,11 +105,12 @@ void Tank::FindSceneParts() {
 
 // ---- Life cycle ----------------------------------------------------------------------------
 
-void Tank::Init(Vector2 pos, bool possessed, ItemType wpType, tanks::Team pSide,
+void Tank::Init(BattleContext& battle, Vector2 pos, bool possessed, ItemType wpType, tanks::Team pSide,
                 GameDifficulty difficulty, const TankSet* enemyBots) {
+    context = &battle;
     MovingEntity::Init(pos, Config::BotRadius, Vector2::Zero(), Config::BotMaxSpeed,
                        Vector2::Zero(), Config::BotMass, Vector2::One(), Config::BotTurnRate,
-                       turitTransform);
+                       turretTransform);
     bodyRotZ = bodyTransform->LocalRotation();
     aimView->SetActive(false);
     ShowAimChild(wpType);
@@ -140,7 +134,7 @@ void Tank::Init(Vector2 pos, bool possessed, ItemType wpType, tanks::Team pSide,
     lv = 1;
     baseSpeed = MaxSpeed();
 
-    movement = std::make_unique<Movement>(*this);
+    movement = std::make_unique<Movement>(std::make_unique<TankMovementOwner>(*this));
     sensoryMemory = std::make_unique<SensoryMemory>(
         *this, possessed ? Config::UserMemorySpan : Config::BotMemorySpan);
     targetingSystem = std::make_unique<TargetingSystem>(*this);
@@ -171,7 +165,7 @@ float Tank::AimNoiseFor(GameDifficulty difficulty, bool possessed) {
 }
 
 void Tank::ShowAimChild(ItemType wpType) {
-    if (SceneObject* child = aimView->FindChild(std::string(UserInfo::KindName(wpType)))) {
+    if (SceneObject* child = aimView->FindChild(std::string(ItemKindName(wpType)))) {
         child->SetActive(true);
     }
 }
@@ -227,7 +221,7 @@ void Tank::SetViewPart(std::unique_ptr<SceneObject> bodyView,
     towerView->SetLocalPosition(Vector2::Zero());
     towerView->SetLocalRotation(0.0f);
     SceneObject* body = bodyTransform->AddChild(std::move(bodyView));
-    SceneObject* tower = turitTransform->AddChild(std::move(towerView));
+    SceneObject* tower = turretTransform->AddChild(std::move(towerView));
     renderers.clear();
     for (SceneObject* model : {body, tower}) {
         for (const auto& mesh : model->Children()) {
@@ -239,7 +233,7 @@ void Tank::SetViewPart(std::unique_ptr<SceneObject> bodyView,
 
 void Tank::InitShake() {
     // Without a turret model the recoil moves the turret mount itself.
-    shake->Init(*view, mainTower != nullptr ? *mainTower : *turitTransform);
+    shake->Init(*view, mainTower != nullptr ? *mainTower : *turretTransform);
 }
 
 void Tank::Shake(bool isMoving, float deltaTime) {
@@ -281,30 +275,30 @@ void Tank::ReceiveDmg(float value, Tank* attacker) {
     const float loss = std::max(value - defence, 1.0f);
     SetHealth(health - loss);
     BattleStats::RecordHit(attacker, *this, loss);
-    World& world = *World::Instance();
-    if (health <= 0.0f && IsAlive() && world.EntityAlive() > 0) {
+    Battlefield& world = Field();
+    if (health <= 0.0f && IsAlive() && world.TanksAlive() > 0) {
         SetHealth(0.0f);
         SetDead();
         if (isPossessed) {
             // The player no longer senses anything: show every tank again.
-            for (Tank* bot : world.Entities()) {
+            for (Tank* bot : world.Tanks()) {
                 bot->SetVisibility(true);
             }
         }
         // Runs before the reply to the shooter, so the killer is credited afterwards.
-        world.PlayerDead(*this, attacker);
+        world.TankDestroyed(*this, attacker);
     }
     isHit = true;
     hitView->SetActive(true);
-    timeHitPersistant = Config::HitFlashTime;
+    timeHitPersistent = Config::HitFlashTime;
     if (isTracked) {
-        UserInfo::UpdateHealth(health);
+        context->Events().HealthChanged(health);
     }
     StartHitFlash();
 }
 
 void Tank::SetDead() {
-    World::Instance()->AddBigExplosion(Vector3(Pos(), 0.0f));
+    context->shots->AddBigExplosion(Vector3(Pos(), 0.0f));
     status = Status::Dead;
 }
 
@@ -327,7 +321,7 @@ void Tank::IncreaseHealth(float value) {
         SetHealth(maxHealth);
     }
     if (isTracked) {
-        UserInfo::UpdateHealth(health);
+        context->Events().HealthChanged(health);
     }
     if (SoundManager::HasSound() && SoundManager::Health() != nullptr) {
         effectSource->PlayOneShot(*SoundManager::Health());
@@ -374,7 +368,7 @@ void Tank::ApplyLevelGains() {
 
 void Tank::ShowStatGain(float value, const char* stat) const {
     if (isTracked) {
-        UserInfo::UpdateAddedStat(value, stat);
+        context->Events().StatGained(value, stat);
     }
 }
 
@@ -390,7 +384,7 @@ bool Tank::HandleMessage(const Telegram& msg) {
             return true;
         case MessageType::YouKilledMe:
             ++kill;
-            if (World::Instance()->HasExp()) {
+            if (Field().Rules().hasExp) {
                 CheckLv();
             }
             targetingSystem->ClearTarget();
@@ -420,10 +414,10 @@ void Tank::HandleProjectileHit(const Telegram& msg) {
         return;
     }
     Tank* shooter = projectile->Shooter();
-    World& world = *World::Instance();
+    const MatchRules& rules = Field().Rules();
     // A rocket (exactly that kind) hurts team-mates, and its shooter, even without
     // friendly fire.
-    const bool counts = world.CanHitAlly() || enemies == nullptr ||
+    const bool counts = rules.canHitAlly || enemies == nullptr ||
                         std::find(enemies->begin(), enemies->end(), shooter) != enemies->end() ||
                         typeid(*projectile) == typeid(Rocket);
     if (counts) {
@@ -433,7 +427,7 @@ void Tank::HandleProjectileHit(const Telegram& msg) {
         ++dead;
         Deactivate();
         const bool teamKill =
-            shooter != nullptr && shooter->Team() == team && world.Mode() == GameMode::TwoSides;
+            shooter != nullptr && shooter->Team() == team && rules.mode == GameMode::TwoSides;
         Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, ID(), msg.sender,
                                 teamKill ? MessageType::YouKilledAlly : MessageType::YouKilledMe,
                                 nullptr);
@@ -465,7 +459,7 @@ void Tank::UpdateGame(float deltaTime) {
         Recoil();
     }
     brain->Process();
-    CheckHitPersistant(deltaTime);
+    CheckHitPersistent(deltaTime);
     // A computer tank's turret always animates as moving.
     Shake(true, deltaTime);
 }
@@ -478,44 +472,44 @@ void Tank::UpdatePossessedSenses(float deltaTime) {
     }
 }
 
-void Tank::UpdateGame(float deltaTime, const UserInput& input) {
+void Tank::UpdateGame(float deltaTime, const PlayerCommand& input) {
     if (IsDead()) {
         return;
     }
-    RotateHeadingToFacePosition(input.ShootDirection());
-    if (input.Shooting()) {
+    RotateHeadingToFacePosition(input.shootDirection);
+    if (input.shooting) {
         weaponSystem->ShootAt(Pos() + Heading() * AheadShotDist);
     }
-    if (input.MoveDirection() != Vector2::Zero()) {
-        SetNewPosition(input.MoveDirection(), deltaTime);
+    if (input.moveDirection != Vector2::Zero()) {
+        SetNewPosition(input.moveDirection, deltaTime);
     }
     UpdatePossessedSenses(deltaTime);
-    if (World::Instance()->HasFOV()) {
+    if (Field().Rules().hasFOV) {
         UpdateVisualizationForSensibleEnemies();
     }
-    CheckHitPersistant(deltaTime);
+    CheckHitPersistent(deltaTime);
 }
 
-void Tank::UpdateGame1(float deltaTime, const UserInput& input) {
+void Tank::UpdateGameWithSticks(float deltaTime, const PlayerCommand& input) {
     if (IsDead()) {
         return;
     }
     pathPlanner->UpdateGame();
     movement->UpdateGame(deltaTime);
     UpdatePossessedSenses(deltaTime);
-    const Vector2 shootDir = input.ShootDirection();
+    const Vector2 shootDir = input.shootDirection;
     if (shootDir != Vector2::Zero()) {
         // Headings are unit vectors; the stick's deflection only tells taps from aims.
         SetHeading(shootDir.Normalized());
         aimView->SetActive(true);
     }
-    const bool isMoving = input.MoveDirection() != Vector2::Zero();
+    const bool isMoving = input.moveDirection != Vector2::Zero();
     if (isMoving) {
         brain->Reset();
         // Always full speed, whatever the stick's deflection.
-        SetNewPosition(input.MoveDirection().Normalized(), deltaTime);
+        SetNewPosition(input.moveDirection.Normalized(), deltaTime);
     }
-    if (input.Shooting()) {
+    if (input.shooting) {
         Tank* target = shootDir.Length() < TapLength ? FindNearestEnemy() : nullptr;
         bool fired = false;
         if (target != nullptr) {
@@ -534,10 +528,10 @@ void Tank::UpdateGame1(float deltaTime, const UserInput& input) {
         }
         aimView->SetActive(false);
     }
-    if (World::Instance()->HasFOV()) {
+    if (Field().Rules().hasFOV) {
         UpdateVisualizationForSensibleEnemies();
     }
-    CheckHitPersistant(deltaTime);
+    CheckHitPersistent(deltaTime);
     Shake(isMoving, deltaTime);
     if (isPrevMoving && !isMoving) {
         UpdateSound(true);
@@ -551,7 +545,7 @@ void Tank::SetNewPosition(Vector2 moveDir, float deltaTime) {
     // (direction * speed) * time, in that order, so a seeded run repeats to the last bit.
     const Vector2 dx{moveDir.x * MaxSpeed() * deltaTime, 0.0f};
     const Vector2 dy{0.0f, moveDir.y * MaxSpeed() * deltaTime};
-    const std::vector<Wall2D>& walls = WorldWalls();
+    const std::vector<Wall2D>& walls = Field().Walls();
     // Each axis is tested from the old position, so the tank slides along a wall.
     Vector2 delta;
     if (!Helper::DoWallsIntersectCircle(walls, Pos() + dx, BRadius())) {
@@ -585,7 +579,7 @@ Tank* Tank::FindNearestEnemy() const {
             return;
         }
         // Walls are tested only for a candidate that would become the new best.
-        if (!WallBetween(Pos(), candidate.Pos())) {
+        if (HasLOSto(candidate.Pos())) {
             best = &candidate;
             bestSq = d2;
         }
@@ -599,9 +593,9 @@ void Tank::UpdateVisualizationForSensibleEnemies() {
     });
 }
 
-void Tank::CheckHitPersistant(float deltaTime) {
-    timeHitPersistant -= deltaTime;
-    if (timeHitPersistant <= 0.0f && isHit) {
+void Tank::CheckHitPersistent(float deltaTime) {
+    timeHitPersistent -= deltaTime;
+    if (timeHitPersistent <= 0.0f && isHit) {
         isHit = false;
         hitView->SetActive(false);
     }
@@ -619,10 +613,14 @@ void Tank::SetWpTransform(SceneObject& wp) {
     wp.SetWorldPosition(wpTransform->WorldPosition());
 }
 
+Battlefield& Tank::Field() const {
+    return *context->field;
+}
+
 // ---- Spatial queries -----------------------------------------------------------------------
 
 bool Tank::HasLOSto(Vector2 pos) const {
-    return !WallBetween(Pos(), pos);
+    return !WallTests::CheckWall(Field().Walls(), Pos(), pos);
 }
 
 bool Tank::CanWalkTo(Vector2 pos) const {
@@ -630,7 +628,7 @@ bool Tank::CanWalkTo(Vector2 pos) const {
 }
 
 bool Tank::CanWalkBetween(Vector2 from, Vector2 to) const {
-    return !World::Instance()->IsPathObstructed(from, to, BRadius());
+    return !WallTests::IsPathObstructed(Field().Walls(), from, to, BRadius());
 }
 
 Vector2 Tank::StepOffset() const {

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "agent/MovingEntity.h"
-#include "core/Config.h"
+#include "entity/MovingEntity.h"
+#include "vocabulary/Config.h"
 #include "platform/Tween.h"
 #include "platform/Vector2.h"
 
@@ -38,7 +38,9 @@ class TargetingSystem;
 class BotInfo;
 class Regulator;
 class ShakeManager;
-class UserInput;
+struct PlayerCommand;
+struct BattleContext;
+class Battlefield;
 struct Telegram;
 
 class Tank;
@@ -59,7 +61,8 @@ public:
 
     // ---- Life cycle ----------------------------------------------------------------------
     // Once per tank: stats, aim noise, sound, and the thinking components.
-    void Init(Vector2 pos, bool isPossessed, ItemType wpType, tanks::Team pSide,
+    // `battle` holds the services of the battle and outlives the tank.
+    void Init(BattleContext& battle, Vector2 pos, bool isPossessed, ItemType wpType, tanks::Team pSide,
               GameDifficulty difficulty, const TankSet* enemyBots);
     // Between matches: back in place, alive, full health; kills, level and stats are kept.
     void Reset(Vector2 pos);
@@ -96,9 +99,9 @@ public:
     // A computer tank.
     void UpdateGame(float deltaTime) override;
     // The possessed tank under the Detail control scheme (ShootDirection is a world point).
-    void UpdateGame(float deltaTime, const UserInput& input);
+    void UpdateGame(float deltaTime, const PlayerCommand& input);
     // The possessed tank under the Instruction control scheme (ShootDirection is a stick).
-    void UpdateGame1(float deltaTime, const UserInput& input);
+    void UpdateGameWithSticks(float deltaTime, const PlayerCommand& input);
 
     // Drives the tank directly, each axis tested separately so it slides along walls.
     void SetNewPosition(Vector2 moveDir, float deltaTime);
@@ -108,7 +111,7 @@ public:
     Tank* FindNearestEnemy() const;
     // Shows sensed opponents and hides the others (the possessed tank with the FOV option).
     void UpdateVisualizationForSensibleEnemies();
-    void CheckHitPersistant(float deltaTime);
+    void CheckHitPersistent(float deltaTime);
     bool IsReadyForTriggerUpdate() const;
     // Mounts a weapon model: child of the view, at the weapon mount's world pose.
     void SetWpTransform(SceneObject& wp);
@@ -129,7 +132,7 @@ public:
     bool IsTracked() const { return isTracked; }
     const std::string& Name() const { return name; }
     bool IsHit() const { return isHit; }
-    float TimeHitPersistant() const { return timeHitPersistant; }
+    float TimeHitPersistent() const { return timeHitPersistent; }
     // Null in a free-for-all match.
     const TankSet* Enemies() const { return enemies; }
     // True when `other` is an opponent of this tank: not this tank and, with an enemy
@@ -163,6 +166,10 @@ public:
     // World position of the muzzle.
     Vector2 ShotPos() const;
 
+    // The battle's services and its battlefield, present after Init.
+    BattleContext& Context() const { return *context; }
+    Battlefield& Field() const;
+
     // Components, present after Init.
     SensoryMemory& GetSensoryMemory() const { return *sensoryMemory; }
     TargetingSystem& GetTargetingSystem() const { return *targetingSystem; }
@@ -180,7 +187,7 @@ public:
     SceneObject* HitView() const { return hitView; }
     SceneObject* AimView() const { return aimView; }
     SceneObject* BodyTransform() const { return bodyTransform; }
-    SceneObject* TuritTransform() const { return turitTransform; }
+    SceneObject* TurretTransform() const { return turretTransform; }
     SceneObject* ShotTransform() const { return shotTransform; }
     SceneObject* WpTransform() const { return wpTransform; }
     // The mesh nodes of the hull and turret models, whose rim amount flashes on a hit.
@@ -205,11 +212,12 @@ private:
     void UpdatePossessedSenses(float deltaTime);
 
     Status status = Status::Alive;
+    BattleContext* context = nullptr;
     // Scene parts (owned by the scene tree).
     SceneObject& root;
     SceneObject* wpTransform = nullptr;
     SceneObject* bodyTransform = nullptr;
-    SceneObject* turitTransform = nullptr;
+    SceneObject* turretTransform = nullptr;
     SceneObject* shotTransform = nullptr;
     SceneObject* view = nullptr;
     SceneObject* hitView = nullptr;
@@ -223,7 +231,7 @@ private:
     bool isTracked = false;
     std::string name;
     bool isHit = false;
-    float timeHitPersistant = 0.0f;
+    float timeHitPersistent = 0.0f;
     const TankSet* enemies = nullptr;
     int kill = 0;
     int dead = 0;

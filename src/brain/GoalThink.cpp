@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "agent/Telegram.h"
+#include "entity/Telegram.h"
 #include "brain/goals/GoalAttackTarget.h"
 #include "brain/goals/GoalExplore.h"
 #include "brain/goals/GoalGetItem.h"
@@ -29,9 +29,9 @@ GoalThink::GoalThink(Tank& bot, float b1, float b2, float b3)
 
 GoalThink::GoalThink(Tank& bot, const std::array<float, 3>& biases)
     : GoalComposite(&bot, GoalType::Think) {
-    iEvaluators.push_back(std::make_unique<ExploreGoalEvaluator>(biases[1]));
-    iEvaluators.push_back(std::make_unique<AttackTargetGoalEvaluator>(2.0f * biases[2]));
-    wEvaluators.push_back(std::make_unique<GetHealthGoalEvaluator>(3.0f * biases[0]));
+    instantEvaluators.push_back(std::make_unique<ExploreGoalEvaluator>(biases[1]));
+    instantEvaluators.push_back(std::make_unique<AttackTargetGoalEvaluator>(2.0f * biases[2]));
+    waitingEvaluators.push_back(std::make_unique<GetHealthGoalEvaluator>(3.0f * biases[0]));
 }
 
 GoalThink::~GoalThink() = default;
@@ -51,7 +51,7 @@ void GoalThink::Arbitrate() {
 }
 
 void GoalThink::HandleInstantEvaluator() {
-    for (const auto& evaluator : iEvaluators) {
+    for (const auto& evaluator : instantEvaluators) {
         const float desirability = evaluator->CalculateDesirability(Owner());
         if (desirability >= bestValue) {  // a later evaluator wins a tie
             bestValue = desirability;
@@ -62,17 +62,17 @@ void GoalThink::HandleInstantEvaluator() {
 
 void GoalThink::NextArbitration() {
     currentEvaluatorIdx += 1;
-    wEvaluators[static_cast<std::size_t>(currentEvaluatorIdx)]->InitCalculating(Owner());
+    waitingEvaluators[static_cast<std::size_t>(currentEvaluatorIdx)]->InitCalculating(Owner());
 }
 
 void GoalThink::HandleWaitingEvaluator() {
-    GoalEvaluator& evaluator = *wEvaluators[static_cast<std::size_t>(currentEvaluatorIdx)];
+    GoalEvaluator& evaluator = *waitingEvaluators[static_cast<std::size_t>(currentEvaluatorIdx)];
     const float desirability = evaluator.CalculateDesirability(Owner());
     if (desirability > bestValue) {  // an instant evaluator wins a tie
         bestValue = desirability;
         mostDesirable = &evaluator;
     }
-    if (currentEvaluatorIdx + 1 < static_cast<int>(wEvaluators.size())) {
+    if (currentEvaluatorIdx + 1 < static_cast<int>(waitingEvaluators.size())) {
         NextArbitration();
         return;
     }

@@ -12,7 +12,7 @@
 
 #include "brain/goals/GoalComposite.h"
 #include "brain/goals/GoalEvaluator.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -39,10 +39,10 @@ public:
     float BestValue() const { return bestValue; }
     const GoalEvaluator* MostDesirable() const { return mostDesirable; }
     const std::vector<std::unique_ptr<GoalEvaluator>>& InstantEvaluators() const {
-        return iEvaluators;
+        return instantEvaluators;
     }
     const std::vector<std::unique_ptr<GoalEvaluator>>& WaitingEvaluators() const {
-        return wEvaluators;
+        return waitingEvaluators;
     }
 
 private:
@@ -53,8 +53,8 @@ private:
     void NextArbitration();
     void HandleWaitingEvaluator();
 
-    std::vector<std::unique_ptr<GoalEvaluator>> iEvaluators;
-    std::vector<std::unique_ptr<GoalEvaluator>> wEvaluators;
+    std::vector<std::unique_ptr<GoalEvaluator>> instantEvaluators;
+    std::vector<std::unique_ptr<GoalEvaluator>> waitingEvaluators;
     bool isArbitrating = false;
     GoalEvaluator* mostDesirable = nullptr;
     float bestValue = 0.0f;

@@ -3,18 +3,15 @@
 #include <limits>
 #include <utility>
 
+#include "agent/Battlefield.h"
 #include "agent/Tank.h"
-#include "core/World.h"
 #include "platform/Clock.h"
 #include "space/geometry/Geometry.h"
+#include "space/map/WallTests.h"
 
 namespace tanks {
 
 namespace {
-
-World& TheWorld() {
-    return *World::Instance();
-}
 
 // The match clock.
 float Now() {
@@ -23,8 +20,8 @@ float Now() {
 
 }  // namespace
 
-SensoryMemory::SensoryMemory(Tank& pOnwer, float memoryTime)
-    : owner(pOnwer), memorySpan(memoryTime) {}
+SensoryMemory::SensoryMemory(Tank& ownerTank, float memoryTime)
+    : owner(ownerTank), memorySpan(memoryTime) {}
 
 // ---- Queries -------------------------------------------------------------------------------
 
@@ -101,21 +98,21 @@ bool SensoryMemory::CanSkip(const Tank* bot) const {
 }
 
 void SensoryMemory::UpdateVision() {
-    World& world = TheWorld();
+    const Battlefield& world = owner.Field();
     const float fovDistSq = owner.FOVDist() * owner.FOVDist();
-    for (Tank* bot : world.Entities()) {
+    for (Tank* bot : world.Tanks()) {
         if (CanSkip(bot)) {
             continue;
         }
         // Hearing below finds this record, so the reference stays valid.
         MemoryRecord& record = MakeNewRecordIfNotPresented(bot);
         const float distSq = Vector2::DistanceSq(owner.Pos(), bot->Pos());
-        if (world.CheckWall(owner.Pos(), bot->Pos())) {
+        if (WallTests::CheckWall(world.Walls(), owner.Pos(), bot->Pos())) {
             record.isWithinFOV = false;
             record.isShootable = false;
             // Without the field-of-view option a bot also senses opponents behind walls
             // closer than twice its view distance.
-            if (!world.HasFOV() && distSq < 4.0f * fovDistSq) {
+            if (!world.Rules().hasFOV && distSq < 4.0f * fovDistSq) {
                 UpdateWithSoundSource(bot);
             }
             continue;
@@ -144,11 +141,11 @@ void SensoryMemory::UpdateWithSoundSource(Tank* noiseMaker) {
     if (noiseMaker == nullptr || !owner.IsOpponent(noiseMaker)) {
         return;
     }
-    World& world = TheWorld();
+    const Battlefield& world = owner.Field();
     MemoryRecord& record = MakeNewRecordIfNotPresented(noiseMaker);
-    if (world.CheckWall(owner.Pos(), noiseMaker->Pos())) {
+    if (WallTests::CheckWall(world.Walls(), owner.Pos(), noiseMaker->Pos())) {
         record.isShootable = false;
-        if (world.HasFOV()) {
+        if (world.Rules().hasFOV) {
             // Behind a wall only the time is refreshed: it stays remembered where it was.
             record.timeLastSensed = Now();
             return;

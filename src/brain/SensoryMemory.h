@@ -30,7 +30,7 @@ public:
     // Squared shot range: opponents closer than 8 units with no wall between are shootable.
     static constexpr float ShotRangeSq = 64.0f;
 
-    SensoryMemory(Tank& pOnwer, float memoryTime);
+    SensoryMemory(Tank& ownerTank, float memoryTime);
 
     // The vision sweep over every tank of the world.
     void UpdateVision();

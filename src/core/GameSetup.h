@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

@@ -1,8 +1,8 @@
 #include "core/SeriesRunner.h"
 
 #include "agent/Tank.h"
-#include "core/BattleScene.h"
-#include "core/BattleStats.h"
+#include "scene/BattleScene.h"
+#include "agent/BattleStats.h"
 #include "core/World.h"
 #include "platform/Clock.h"
 #include "ui/IngameMenu.h"

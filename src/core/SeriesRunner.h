@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "core/StuckDetector.h"
 
 namespace tanks {

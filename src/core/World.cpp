@@ -10,6 +10,8 @@
 #include "arms/projectiles/Projectile.h"
 #include "arms/triggers/TriggerSystem.h"
 #include "arms/weapons/WeaponSystem.h"
+#include "core/MatchDisplay.h"
+#include "core/PlayerControls.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -18,15 +20,9 @@
 #include "space/map/MapInfo.h"
 #include "space/map/Node.h"
 #include "space/map/SaveLoad.h"
-#include "ui/IngameMenu.h"
-#include "ui/UserInfo.h"
-#include "ui/UserInput.h"
-#include "ui/VisionField.h"
 
 namespace tanks {
 namespace {
-
-World* instance = nullptr;
 
 // Shuffles the points with a fresh generator seeded from the shared source.
 void ShuffleSpawns(std::vector<Vector2>& points) {
@@ -36,18 +32,28 @@ void ShuffleSpawns(std::vector<Vector2>& points) {
 
 }  // namespace
 
-World* World::Instance() {
-    return instance;
-}
-
-World::World(GameSetup& gameSetup) : setup(gameSetup) {
-    instance = this;
+World::World(GameSetup& gameSetup, BattleContext& battle) : setup(gameSetup), context(battle) {
+    context.field = this;
+    context.shots = this;
 }
 
 World::~World() {
-    if (instance == this) {
-        instance = nullptr;
+    if (context.field == this) {
+        context.field = nullptr;
     }
+    if (context.shots == this) {
+        context.shots = nullptr;
+    }
+}
+
+const MatchRules& World::Rules() const {
+    rules = MatchRules{setup.mode, setup.hasFOV, setup.hasExp, setup.canHitAlly};
+    return rules;
+}
+
+const std::vector<Wall2D>& World::Walls() const {
+    static const std::vector<Wall2D> none;
+    return walls != nullptr ? *walls : none;
 }
 
 // ---- Life cycle ------------------------------------------------------------------------
@@ -55,18 +61,15 @@ World::~World() {
 void World::Awake() {
     Clock::Main().SetTimeScale(1.0f);
     Clock::Main().SetTargetFrameRate(60);
-    instance = this;
     CreateSceneParts();
     LoadEnvironment();
     LoadMap();
     BuildArena();
     CreateTriggerSystem();
-    WireControls();
 }
 
 void World::Start() {
     Init();
-    InitKillDeathPanel();
 }
 
 // While the frame time is 0 (a paused game) the battle is left as it is: nothing moves,
@@ -80,14 +83,10 @@ void World::Update(float deltaTime) {
         UpdateBots(deltaTime);
     }
     ControlUserPlayer(deltaTime);
-    ControllCamera(deltaTime, true);
-    if (setup.hasFOV) {
-        UpdateVision();
-    }
+    ControlCamera(deltaTime, true);
     if (running) {
         UpdateTriggers(deltaTime);
     }
-    CheckKillDeathKey();
 }
 
 void World::Init() {
@@ -104,16 +103,15 @@ void World::Init() {
     FindMemberAlive();
     FindCameraBotIndex();
     TrackUserEntity();
-    InitVision();
     RefreshUserInfo();
     InitPools();
-    ControllCamera(0.0f, false);
+    ControlCamera(0.0f, false);
 }
 
 // ---- Per-frame steps -------------------------------------------------------------------
 
 void World::UpdateProjectiles(float deltaTime) {
-    PoolManager* pools = PoolManager::Instance();
+    PoolManager* pools = context.pools;
     std::size_t i = 0;
     while (i < projectiles.size()) {
         Projectile* projectile = projectiles[i];
@@ -132,7 +130,7 @@ void World::UpdateProjectiles(float deltaTime) {
 }
 
 void World::UpdateEffect(float deltaTime) {
-    PoolManager* pools = PoolManager::Instance();
+    PoolManager* pools = context.pools;
     std::size_t i = 0;
     while (i < effects.size()) {
         EffectObject* effect = effects[i];
@@ -157,18 +155,21 @@ void World::UpdateBots(float deltaTime) {
 }
 
 void World::ControlUserPlayer(float deltaTime) {
-    input->UpdateGame();
+    if (controls != nullptr) {
+        controls->Update();
+    }
     if (userDrivenByBot || userEntity == nullptr || deltaTime <= 0.0f) {
         return;
     }
-    if (input->controlType == ControlType::Instruction) {
-        userEntity->UpdateGame1(deltaTime, *input);
+    const PlayerCommand command = controls != nullptr ? controls->Command() : PlayerCommand{};
+    if (controls != nullptr && controls->Scheme() == ControlType::Instruction) {
+        userEntity->UpdateGameWithSticks(deltaTime, command);
     } else {
-        userEntity->UpdateGame(deltaTime, *input);
+        userEntity->UpdateGame(deltaTime, command);
     }
 }
 
-void World::ControllCamera(float deltaTime, bool lerping) {
+void World::ControlCamera(float deltaTime, bool lerping) {
     if (entities.empty() || camera == nullptr) {
         return;
     }
@@ -182,18 +183,8 @@ void World::ControllCamera(float deltaTime, bool lerping) {
     }
 }
 
-void World::UpdateVision() {
-    vision->MUpdate();
-}
-
 void World::UpdateTriggers(float deltaTime) {
     triggerSystem->UpdateGame(deltaTime, entities);
-}
-
-void World::CheckKillDeathKey() {
-    if (Input::Main().GetKeyDown(Key::Space)) {
-        ShowKillDeathPanel();
-    }
 }
 
 // ---- Player control and camera -----------------------------------------------------------
@@ -203,11 +194,15 @@ void World::SwitchUserWeapon(int) {
         return;  // a dead player's selections are ignored
     }
     WeaponSystem& weapons = userEntity->GetWeaponSystem();
-    weapons.ChangeWeapon(static_cast<ItemType>(input->WpIndex()));
-    UserInfo::UpdateWeapon(weapons.CurrentWeapon());
+    if (controls != nullptr) {
+        weapons.ChangeWeapon(static_cast<ItemType>(controls->SelectedWeapon()));
+    }
+    if (const Weapon* current = weapons.CurrentWeapon()) {
+        context.Events().WeaponChanged(*current);
+    }
 }
 
-void World::SwithTargetCamera(int dir) {
+void World::SwitchTargetCamera(int dir) {
     if (entities.empty()) {
         return;
     }
@@ -230,7 +225,7 @@ void World::SwithTargetCamera(int dir) {
     cameraBotIdx = entities[static_cast<std::size_t>(idx)]->IsAlive() ? idx : start;
     Tank& followed = *entities[static_cast<std::size_t>(cameraBotIdx)];
     followed.SetTrack(true);
-    UserInfo::Refresh(followed);
+    RefreshUserInfo();
 }
 
 // ---- Match results, next match and restart ----------------------------------------------
@@ -248,24 +243,26 @@ void World::FindMemberAlive() {
     }
 }
 
-void World::PlayerDead(Tank& bot, Tank* attacker) {
+void World::TankDestroyed(Tank& bot, Tank* attacker) {
     if (attacker != nullptr) {
-        UserInfo::UpdateKillInfo(*attacker, bot);
+        context.Events().Killed(*attacker, bot);
     }
     if (bot.Team() == Team::Red) {
         redTeamAlive -= 1;
     } else {
         blueTeamAlive -= 1;
     }
-    if (matchSF < setup.totalMatch && !hasShownMatch) {
+    if (matchesFinished < setup.totalMatch && !hasShownMatch) {
         CheckMatchEnd();
     }
-    if (matchSF == setup.totalMatch) {
+    if (matchesFinished == setup.totalMatch) {
         CheckSeriesEnd();
     }
     if (bot.IsTracked()) {
-        input->ToggleSwitchCamActions(true);
-        SwithTargetCamera(+1);
+        if (display != nullptr) {
+            display->SpectatorControls(true);
+        }
+        SwitchTargetCamera(+1);
     }
 }
 
@@ -283,9 +280,11 @@ void World::CheckMatchEnd() {
 }
 
 void World::EndMatch(bool win) {
-    matchSF += 1;
+    matchesFinished += 1;
     hasShownMatch = true;
-    menu->ShowMatchResult(win);
+    if (display != nullptr) {
+        display->MatchEnded(win);
+    }
 }
 
 void World::CheckSeriesEnd() {
@@ -294,20 +293,26 @@ void World::CheckSeriesEnd() {
             return;
         }
         const int blue = blueTeamScore;
-        const int red = matchSF - blue;
+        const int red = matchesFinished - blue;
         const int mine = setup.team == Team::Blue ? blue : red;
         const int theirs = setup.team == Team::Blue ? red : blue;
-        menu->ShowGameResult(mine > theirs ? 1 : (matchSF == 2 * blue ? 0 : -1));
+        if (display != nullptr) {
+            display->SeriesEnded(mine > theirs ? 1 : (matchesFinished == 2 * blue ? 0 : -1));
+        }
     } else if (redTeamAlive + blueTeamAlive == 1) {
         std::sort(entities.begin(), entities.end(),
                   [](const Tank* a, const Tank* b) { return a->Kill() > b->Kill(); });
-        menu->ShowGameResult(!entities.empty() && entities.front() == userEntity ? 1 : -1);
+        if (display != nullptr) {
+            display->SeriesEnded(!entities.empty() && entities.front() == userEntity ? 1 : -1);
+        }
     }
 }
 
 void World::NextMatch() {
     hasShownMatch = false;
-    input->ToggleSwitchCamActions(false);
+    if (display != nullptr) {
+        display->SpectatorControls(false);
+    }
     ResetTanksForMatch();
     ReturnShotsAndEffects();
     FindMemberAlive();
@@ -316,7 +321,9 @@ void World::NextMatch() {
     CreateTriggers();
     userEntity->SetTrack(true);
     RefreshUserInfo();
-    input->ResetInfo();
+    if (display != nullptr) {
+        display->MatchStarted();
+    }
 }
 
 void World::ResetTanksForMatch() {
@@ -337,7 +344,7 @@ void World::ResetTanksForMatch() {
 }
 
 void World::ReturnShotsAndEffects() {
-    PoolManager* pools = PoolManager::Instance();
+    PoolManager* pools = context.pools;
     while (!projectiles.empty()) {
         if (pools != nullptr) {
             pools->RetrieveProjectile(*projectiles.back());
@@ -353,7 +360,7 @@ void World::ReturnShotsAndEffects() {
 }
 
 void World::Restart() {
-    matchSF = 0;
+    matchesFinished = 0;
     blueTeamScore = 0;
     for (Tank* bot : entities) {
         bot->ResetBattleStat();
@@ -383,7 +390,7 @@ void World::InitializeTeam(const std::vector<Tank*>& team, Team side, TankSet& e
     enemySet.assign(otherTeam.begin(), otherTeam.end());
     for (Tank* bot : team) {
         const ItemType wp = GetWpType();
-        bot->Init(bot->Pos(), IsPossessedTank(bot), wp, side, setup.difficulty, &enemySet);
+        bot->Init(context, bot->Pos(), IsPossessedTank(bot), wp, side, setup.difficulty, &enemySet);
         entities.push_back(bot);
     }
 }
@@ -420,31 +427,6 @@ void World::CreateSceneParts() {
         ownedCamera->SetLocalZ(-10.0f);
         camera = ownedCamera.get();
     }
-    if (input == nullptr) {
-        ownedWeaponButtons = MakeWeaponButtonList();
-        ownedInput = std::make_unique<UserInput>(Input::Main(), ownedWeaponButtons.get());
-        input = ownedInput.get();
-    }
-    if (menu == nullptr) {
-        ownedMenu = std::make_unique<IngameMenu>(*this, Clock::Main());
-        menu = ownedMenu.get();
-    }
-    if (vision == nullptr) {
-        ownedVision = std::make_unique<VisionField>();
-        vision = ownedVision.get();
-    }
-    input->SetMenu(menu);
-}
-
-std::unique_ptr<SceneObject> World::MakeWeaponButtonList() {
-    auto list = std::make_unique<SceneObject>("WeaponButtons");
-    for (int i = 0; i <= static_cast<int>(ItemType::RailGun); ++i) {
-        auto button = std::make_unique<SceneObject>("Button" + std::to_string(i));
-        button->AddChild(std::make_unique<SceneObject>("Name"));
-        button->AddChild(std::make_unique<SceneObject>("Ammo"));
-        list->AddChild(std::move(button));
-    }
-    return list;
 }
 
 // The scenery is drawn by the front end from the map index; nothing to place here.
@@ -466,14 +448,6 @@ void World::BuildArena() {
 void World::CreateTriggerSystem() {
     ownedTriggerSystem = std::make_unique<TriggerSystem>();
     triggerSystem = ownedTriggerSystem.get();
-}
-
-void World::WireControls() {
-    input->Init();
-    input->NextPlayerAction([this] { SwithTargetCamera(+1); });
-    input->PrevPlayerAction([this] { SwithTargetCamera(-1); });
-    input->SwitchWeapons([this](int idx) { SwitchUserWeapon(idx); });
-    input->controlType = setup.controlType;
 }
 
 // ---- Init steps ------------------------------------------------------------------------------
@@ -521,8 +495,9 @@ void World::CreateSurvivalTanks() {
         const bool isPlayer = i == 0;
         const bool blue = isPlayer == playerIsBlue;
         const bool possessed = isPlayer && !userDrivenByBot;
-        Tank* bot = Keep(blue ? BotFactory::CreateBlueBot(pos, possessed, wp, setup.difficulty)
-                              : BotFactory::CreateRedBot(pos, possessed, wp, setup.difficulty));
+        Tank* bot =
+            Keep(blue ? BotFactory::CreateBlueBot(context, pos, possessed, wp, setup.difficulty)
+                      : BotFactory::CreateRedBot(context, pos, possessed, wp, setup.difficulty));
         if (isPlayer) {
             userEntity = bot;
         }
@@ -534,33 +509,21 @@ void World::TrackUserEntity() {
     userEntity->SetTrack(true);
 }
 
-void World::InitVision() {
-    if (setup.hasFOV) {
-        vision->Init(*userEntity);
-    } else {
-        vision->Hide();
-    }
-}
-
 void World::RefreshUserInfo() {
-    if (!entities.empty()) {
-        UserInfo::Refresh(*entities[static_cast<std::size_t>(cameraBotIdx)]);
+    if (entities.empty()) {
+        return;
+    }
+    const Tank& followed = *entities[static_cast<std::size_t>(cameraBotIdx)];
+    context.Events().HealthChanged(followed.Health());
+    if (const Weapon* current = followed.GetWeaponSystem().CurrentWeapon()) {
+        context.Events().WeaponChanged(*current);
     }
 }
 
 void World::InitPools() {
-    if (PoolManager* pools = PoolManager::Instance()) {
+    if (PoolManager* pools = context.pools) {
         pools->Init(static_cast<int>(entities.size()));
     }
-}
-
-
-void World::InitKillDeathPanel() {
-    menu->InitKD();
-}
-
-void World::ShowKillDeathPanel() {
-    menu->ShowKD();
 }
 
 }  // namespace tanks

@@ -17,10 +17,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/Config.h"
+#include "agent/BattleContext.h"
+#include "agent/Battlefield.h"
+#include "arms/ShotSink.h"
 #include "core/GameSetup.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -29,22 +32,20 @@ class Projectile;
 class EffectObject;
 class TriggerSystem;
 class Wall2D;
-class VisionField;
-class UserInput;
-class IngameMenu;
+class MatchDisplay;
+class PlayerControls;
 class SceneObject;
 class ArenaMap;
 class PathManager;
 class CameraShake;
 struct MapInfo;
 
-class World {
+class World final : public Battlefield, public ShotSink {
 public:
-    // The world of the loaded battle scene, or null when no battle is loaded.
-    static World* Instance();
-
-    explicit World(GameSetup& setup = GameSetup::Shared());
-    ~World();
+    // `context` holds the battle's services (pools, dispatcher, paths, statistics, the
+    // displays' events); the world becomes its battlefield and shot sink. Both outlive it.
+    World(GameSetup& setup, BattleContext& context);
+    ~World() override;
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -68,22 +69,18 @@ public:
     // Updates the controls and drives the player's tank from them.
     void ControlUserPlayer(float deltaTime);
     // Moves the camera over the followed tank, at once or eased by deltaTime * 5.
-    void ControllCamera(float deltaTime, bool lerping);
-    // The field-of-view display (only with the field-of-view option).
-    void UpdateVision();
+    void ControlCamera(float deltaTime, bool lerping);
     void UpdateTriggers(float deltaTime);
-    // Shows the kill/death panel when the space key went down this frame.
-    void CheckKillDeathKey();
 
     // ---- Player control and camera ----------------------------------------------------------
     // The weapon kind selected by a weapon button or key (ignored while the player is dead).
     void SwitchUserWeapon(int idx);
     // The camera follows the next (+1) or previous (-1) living tank.
-    void SwithTargetCamera(int dir);
+    void SwitchTargetCamera(int dir);
 
     // ---- Match results, next match and restart ----------------------------------------------
     // Called by a tank that has just died, with its killer.
-    void PlayerDead(Tank& bot, Tank* attacker);
+    void TankDestroyed(Tank& bot, Tank* attacker) override;
     // Sets both alive counters for a new match.
     void FindMemberAlive();
     // Every tank reset in place for the next match of the series; levels carry over.
@@ -91,7 +88,7 @@ public:
     // The series starts again: scores cleared, every tank back to level 1.
     void Restart();
     int BlueTeamScore() const { return blueTeamScore; }
-    int RedTeamScore() const { return matchSF - blueTeamScore; }
+    int RedTeamScore() const { return matchesFinished - blueTeamScore; }
 
     // ---- Match set-up steps -----------------------------------------------------------------
     // The starting weapon for one tank: the chosen one, or Blaster or Shotgun at random.
@@ -107,15 +104,15 @@ public:
     // A projectile from its pool into the projectile list, aimed at target with the
     // weapon's range, and the muzzle flash; bolts and (with effect) the first pellet of a
     // shell also shake the camera when the player's tank fires.
-    void AddBolt(Tank& shooter, Vector2 target, float maxDist);
-    void AddShotGunPallet(Tank& shooter, Vector2 target, float maxDist, bool effect);
-    void AddRocket(Tank& shooter, Vector2 target, float maxDist);
-    void AddRailGunSlug(Tank& shooter, Vector2 target, float maxDist);
+    void AddBolt(Tank& shooter, Vector2 target, float maxDist) override;
+    void AddShotGunPellet(Tank& shooter, Vector2 target, float maxDist, bool effect) override;
+    void AddRocket(Tank& shooter, Vector2 target, float maxDist) override;
+    void AddRailGunSlug(Tank& shooter, Vector2 target, float maxDist) override;
     // An effect from its pool at pos into the effect list; the muzzle flash follows the
     // shooter (target is not used).
-    void AddSmallExplosion(Vector3 pos);
-    void AddBigExplosion(Vector3 pos);
-    void AddFiredExplosion(Vector3 pos, Tank& shooter, Vector2 target);
+    void AddSmallExplosion(Vector3 pos) override;
+    void AddBigExplosion(Vector3 pos) override;
+    void AddFiredExplosion(Vector3 pos, Tank& shooter, Vector2 target) override;
 
     // ---- Items and gunshot notifications (WorldTriggers.cpp) --------------------------------
     // An item on the grid node under pos, registered with the trigger system: a health item
@@ -123,7 +120,7 @@ public:
     void AddHealthTrigger(float health, Vector2 pos);
     void AddWeaponTrigger(ItemType wpType, Vector2 pos);
     // A gunshot notification of source's shot from the pool, heard within range, registered.
-    void AddSoundTrigger(Tank& source, float range);
+    void AddSoundTrigger(Tank& source, float range) override;
 
     // ---- Settings read through --------------------------------------------------------------
     bool HasFOV() const { return setup.hasFOV; }
@@ -133,11 +130,17 @@ public:
     // Tanks alive on both sides.
     int EntityAlive() const { return redTeamAlive + blueTeamAlive; }
 
+    // ---- The battlefield the tanks see -------------------------------------------------------
+    const std::vector<Tank*>& Tanks() const override { return entities; }
+    const std::vector<Wall2D>& Walls() const override;
+    // Read from the settings at each call, so a change to them is seen at once.
+    const MatchRules& Rules() const override;
+    int TanksAlive() const override { return EntityAlive(); }
+    BattleContext& Context() const { return context; }
+
     // ---- Lists ------------------------------------------------------------------------------
     // Every tank of the match, the player's team first in TwoSides.
     const std::vector<Tank*>& Entities() const { return entities; }
-    // The map's wall segments; null until the arena is built at creation.
-    const std::vector<Wall2D>* Walls() const { return walls; }
     // A match assembled by hand, without a map (tests and tools): these tanks, which the
     // caller keeps alive, and these walls (null for none).
     void UseTanksAndWalls(std::vector<Tank*> bots, const std::vector<Wall2D>* wallList) {
@@ -160,14 +163,15 @@ public:
 
     // ---- Fields ----------------------------------------------------------------------------
     GameSetup& setup;
-    VisionField* vision = nullptr;
-    UserInput* input = nullptr;
-    IngameMenu* menu = nullptr;
+    // The in-match displays and the player's controls, wired by the battle scene (null:
+    // none; a world without controls leaves the possessed tank to stand still).
+    MatchDisplay* display = nullptr;
+    PlayerControls* controls = nullptr;
     std::vector<Tank*> redTeam;   // TwoSides only
     std::vector<Tank*> blueTeam;  // TwoSides only
     SceneObject* camera = nullptr;
     CameraShake* screenShake = nullptr;  // shaken when the player's tank fires (may be null)
-    int matchSF = 0;                     // matches finished in this series
+    int matchesFinished = 0;             // matches finished in this series
     int blueTeamScore = 0;               // matches won by the blue side
     bool hasShownMatch = false;
     Tank* userEntity = nullptr;
@@ -188,14 +192,12 @@ public:
 
 private:
     // Creation steps.
-    // The camera, the controls, the menu and the field-of-view display, unless given.
+    // The camera, unless given.
     void CreateSceneParts();
-    static std::unique_ptr<SceneObject> MakeWeaponButtonList();
     void LoadEnvironment();
     void LoadMap();
     void BuildArena();
     void CreateTriggerSystem();
-    void WireControls();
     // Init steps.
     void CreateTwoSidesTeams();
     void CreateSurvivalTanks();
@@ -206,11 +208,8 @@ private:
     Vector2 RandomWalkablePosition() const;
     void CreateTriggers();
     void TrackUserEntity();
-    void InitVision();
     void RefreshUserInfo();
     void InitPools();
-    void InitKillDeathPanel();
-    void ShowKillDeathPanel();
 
     // Match results.
     void CheckMatchEnd();
@@ -219,6 +218,8 @@ private:
     void ResetTanksForMatch();
     void ReturnShotsAndEffects();
 
+    BattleContext& context;
+    mutable MatchRules rules;
     std::vector<Tank*> entities;
     const std::vector<Wall2D>* walls = nullptr;
     TriggerSystem* triggerSystem = nullptr;
@@ -231,10 +232,6 @@ private:
     std::unique_ptr<TriggerSystem> ownedTriggerSystem;
     std::unique_ptr<MapInfo> mapInfo;
     std::unique_ptr<SceneObject> ownedCamera;
-    std::unique_ptr<SceneObject> ownedWeaponButtons;
-    std::unique_ptr<UserInput> ownedInput;
-    std::unique_ptr<IngameMenu> ownedMenu;
-    std::unique_ptr<VisionField> ownedVision;
 };
 
 }  // namespace tanks

@@ -2,7 +2,7 @@
 // lists, the muzzle flash, and the camera shake when the player's tank fires.
 #include "agent/Tank.h"
 #include "arms/pools/PoolManager.h"
-#include "core/BattleStats.h"
+#include "agent/BattleStats.h"
 #include "core/World.h"
 #include "platform/CameraShake.h"
 #include "platform/SceneObject.h"
@@ -31,7 +31,7 @@ void Launch(std::vector<Projectile*>& projectiles, Projectile* projectile) {
 }  // namespace
 
 void World::AddBolt(Tank& shooter, Vector2 target, float maxDist) {
-    PoolManager* pools = PoolManager::Instance();
+    PoolManager* pools = context.pools;
     if (!pools)
         return;
     Launch(projectiles, pools->GetBolt(shooter, target, maxDist));
@@ -41,11 +41,11 @@ void World::AddBolt(Tank& shooter, Vector2 target, float maxDist) {
         screenShake->Shake(shooter.Pos(), ShotShakeMagnitude, ShotShakeDuration);
 }
 
-void World::AddShotGunPallet(Tank& shooter, Vector2 target, float maxDist, bool effect) {
-    PoolManager* pools = PoolManager::Instance();
+void World::AddShotGunPellet(Tank& shooter, Vector2 target, float maxDist, bool effect) {
+    PoolManager* pools = context.pools;
     if (!pools)
         return;
-    Launch(projectiles, pools->GetPallet(shooter, target, maxDist));
+    Launch(projectiles, pools->GetPellet(shooter, target, maxDist));
     if (!effect)
         return;
     BattleStats::RecordShot(shooter, ItemType::Shotgun);  // one shell, the first pellet
@@ -55,7 +55,7 @@ void World::AddShotGunPallet(Tank& shooter, Vector2 target, float maxDist, bool 
 }
 
 void World::AddRocket(Tank& shooter, Vector2 target, float maxDist) {
-    if (PoolManager* pools = PoolManager::Instance()) {
+    if (PoolManager* pools = context.pools) {
         Launch(projectiles, pools->GetRocket(shooter, target, maxDist));
         BattleStats::RecordShot(shooter, ItemType::Rocket);
         AddFiredExplosion(MuzzleOf(shooter), shooter, target);
@@ -63,7 +63,7 @@ void World::AddRocket(Tank& shooter, Vector2 target, float maxDist) {
 }
 
 void World::AddRailGunSlug(Tank& shooter, Vector2 target, float maxDist) {
-    if (PoolManager* pools = PoolManager::Instance()) {
+    if (PoolManager* pools = context.pools) {
         Launch(projectiles, pools->GetSlug(shooter, target, maxDist));
         BattleStats::RecordShot(shooter, ItemType::RailGun);
         AddFiredExplosion(MuzzleOf(shooter), shooter, target);
@@ -71,19 +71,19 @@ void World::AddRailGunSlug(Tank& shooter, Vector2 target, float maxDist) {
 }
 
 void World::AddSmallExplosion(Vector3 pos) {
-    if (PoolManager* pools = PoolManager::Instance())
+    if (PoolManager* pools = context.pools)
         if (EffectObject* effect = pools->GetSmallExplosion(pos))
             effects.push_back(effect);
 }
 
 void World::AddBigExplosion(Vector3 pos) {
-    if (PoolManager* pools = PoolManager::Instance())
+    if (PoolManager* pools = context.pools)
         if (EffectObject* effect = pools->GetBigExplosion(pos))
             effects.push_back(effect);
 }
 
 void World::AddFiredExplosion(Vector3 pos, Tank& shooter, Vector2 /*target*/) {
-    PoolManager* pools = PoolManager::Instance();
+    PoolManager* pools = context.pools;
     if (!pools)
         return;
     if (EffectObject* effect = pools->GetFiredExplosion(pos)) {

@@ -45,7 +45,7 @@ void World::AddWeaponTrigger(ItemType wpType, Vector2 pos) {
 }
 
 void World::AddSoundTrigger(Tank& source, float range) {
-    PoolManager* pools = PoolManager::Instance();
+    PoolManager* pools = context.pools;
     if (triggerSystem == nullptr || pools == nullptr)
         return;
     if (TriggerSoundNotify* trigger = pools->GetSoundTrigger(source, range)) {

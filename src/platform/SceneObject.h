@@ -28,7 +28,7 @@ enum class RenderTag {
     HealthBar,
     Item,
     Bolt,
-    Pallet,
+    Pellet,
     Rocket,
     Slug,
     SmallExplosion,

@@ -29,11 +29,11 @@ void IngameMenu::ShowGameResult(int status) {
 void IngameMenu::InitKD() {
     const auto& tanks = world.Entities();
     kdViewContentHeight = static_cast<float>(tanks.size()) * RowHeight;
-    kdList.clear();
+    scoreRows.clear();
     for (std::size_t i = 0; i < tanks.size(); ++i) {
-        KDContent row;
+        ScoreRow row;
         row.Refresh(*tanks[i], Vector2{0.0f, -static_cast<float>(i) * RowHeight});
-        kdList.push_back(row);
+        scoreRows.push_back(row);
     }
 }
 
@@ -51,8 +51,8 @@ void IngameMenu::ShowKD() {
     std::sort(sorted.begin(), sorted.end(), [](const Tank* a, const Tank* b) {
         return RanksBefore(a->Kill(), a->Dead(), b->Kill(), b->Dead());
     });
-    for (std::size_t i = 0; i < sorted.size() && i < kdList.size(); ++i) {
-        kdList[i].Refresh(*sorted[i]);
+    for (std::size_t i = 0; i < sorted.size() && i < scoreRows.size(); ++i) {
+        scoreRows[i].Refresh(*sorted[i]);
     }
 }
 
@@ -60,7 +60,7 @@ bool IngameMenu::RanksBefore(int killsA, int deathsA, int killsB, int deathsB) {
     return killsA != killsB ? killsA > killsB : deathsA < deathsB;
 }
 
-void IngameMenu::ToggleSpeedUpPannel(bool on) {
+void IngameMenu::ToggleSpeedUpPanel(bool on) {
     speedUpPanelShown = on;
     if (on) {
         spdUpUsable = true;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/KDContent.h"
+#include "ui/ScoreRow.h"
 
 namespace tanks {
 
@@ -31,7 +31,7 @@ public:
     void ShowGameResult(int status);
     void InitKD();
     void ShowKD();
-    void ToggleSpeedUpPannel(bool on);
+    void ToggleSpeedUpPanel(bool on);
 
     // ---- Per frame: the Escape key and a pending press ----------------------------------
     void Update(float realDeltaTime, bool escapePressed);
@@ -75,7 +75,7 @@ public:
     bool toMenuRequested = false;
     bool soundOnShown = true;
     bool soundOffShown = false;
-    std::vector<KDContent> kdList;
+    std::vector<ScoreRow> scoreRows;
 
 private:
     void HidePausePanel();

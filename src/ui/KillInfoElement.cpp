@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "agent/Tank.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -21,15 +21,15 @@ std::string Hex(Color color) {
 }
 }  // namespace
 
-void KillInfoElement::Init(const Tank& killer, const Tank& vitim) {
-    Init(killer.Name(), Hex(Config::GetColor(killer.Team())), vitim.Name(),
-         Hex(Config::GetColor(vitim.Team())));
+void KillInfoElement::Init(const Tank& killer, const Tank& victim) {
+    Init(killer.Name(), Hex(Config::GetColor(killer.Team())), victim.Name(),
+         Hex(Config::GetColor(victim.Team())));
 }
 
 void KillInfoElement::Init(const std::string& killer, const std::string& killerColor,
-                           const std::string& vitim, const std::string& vitimColor) {
-    label = "<color=#" + killerColor + ">" + killer + "</color> destroyed <color=#" + vitimColor +
-            ">" + vitim + "</color>";
+                           const std::string& victim, const std::string& victimColor) {
+    label = "<color=#" + killerColor + ">" + killer + "</color> destroyed <color=#" + victimColor +
+            ">" + victim + "</color>";
     age = 0.0f;
 }
 

@@ -14,10 +14,10 @@ public:
     static constexpr float FadeTime = 0.3f;
     static constexpr float LifeTime = SlideTime + HoldTime + FadeTime;
 
-    void Init(const Tank& killer, const Tank& vitim);
+    void Init(const Tank& killer, const Tank& victim);
     // The same line from names and team colours given as RRGGBB.
-    void Init(const std::string& killer, const std::string& killerColor, const std::string& vitim,
-              const std::string& vitimColor);
+    void Init(const std::string& killer, const std::string& killerColor, const std::string& victim,
+              const std::string& victimColor);
     // Advances the animation; false once the line should be destroyed.
     bool Update(float deltaTime);
 

@@ -11,42 +11,6 @@
 
 namespace tanks {
 
-namespace {
-
-UserInfo* instance = nullptr;
-
-}  // namespace
-
-UserInfo::UserInfo() {
-    instance = this;
-}
-
-UserInfo::~UserInfo() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-UserInfo* UserInfo::Instance() {
-    return instance;
-}
-
-std::string_view UserInfo::KindName(ItemType type) {
-    switch (type) {
-        case ItemType::Blaster:
-            return "Blaster";
-        case ItemType::Shotgun:
-            return "Shotgun";
-        case ItemType::Rocket:
-            return "Rocket";
-        case ItemType::RailGun:
-            return "RailGun";
-        case ItemType::Health:
-            return "Health";
-    }
-    return "";
-}
-
 std::string UserInfo::ShortestDecimal(float value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -55,54 +19,43 @@ std::string UserInfo::ShortestDecimal(float value) {
 
 std::string UserInfo::AmmoTextFor(int roundsLeft, int maxRounds) {
     if (roundsLeft < 0) {
-        const std::string infinite(Config::InfiniteSysbol);
+        const std::string infinite(Config::InfiniteSymbol);
         return infinite + "/" + infinite;
     }
     return std::to_string(roundsLeft) + "/" + std::to_string(maxRounds);
 }
 
-void UserInfo::UpdateHealth(float value) {
-    if (instance != nullptr) {
-        instance->healthText = ShortestDecimal(value);
-    }
+void UserInfo::HealthChanged(float value) {
+    healthText = ShortestDecimal(value);
 }
 
-void UserInfo::UpdateWeapon(const Weapon* wp) {
-    if (instance == nullptr || wp == nullptr) {
-        return;
-    }
-    instance->wpText = std::string(KindName(wp->Type()));
-    UpdateAmmo(wp, true);
+void UserInfo::WeaponChanged(const Weapon& wp) {
+    wpText = std::string(ItemKindName(wp.Type()));
+    AmmoChanged(wp, true);
 }
 
-void UserInfo::UpdateAmmo(const Weapon* wp, bool isCurrentWp) {
-    if (instance == nullptr || wp == nullptr) {
-        return;
-    }
+void UserInfo::AmmoChanged(const Weapon& wp, bool isCurrentWp) {
     if (isCurrentWp) {
-        instance->ammoText = AmmoTextFor(wp->RoundsRemaining(), wp->MaxRound());
+        ammoText = AmmoTextFor(wp.RoundsRemaining(), wp.MaxRound());
     }
-    if (instance->input != nullptr) {
-        instance->input->UpdateInfo(static_cast<int>(wp->Type()), wp->RoundsRemaining());
+    if (input != nullptr) {
+        input->UpdateInfo(static_cast<int>(wp.Type()), wp.RoundsRemaining());
     }
 }
 
 void UserInfo::Refresh(const Tank& bot) {
-    UpdateHealth(bot.Health());
-    UpdateWeapon(bot.GetWeaponSystem().CurrentWeapon());
-}
-
-void UserInfo::UpdateAddedStat(float value, const std::string& stat) {
-    if (instance != nullptr) {
-        instance->addedStats.push_back(AddedStat{value, stat});
+    HealthChanged(bot.Health());
+    if (const Weapon* current = bot.GetWeaponSystem().CurrentWeapon()) {
+        WeaponChanged(*current);
     }
 }
 
-void UserInfo::UpdateKillInfo(const Tank& killer, const Tank& vitim) {
-    if (instance != nullptr) {
-        instance->killInfo.push_back(
-            KillInfo{killer.Name(), killer.Team(), vitim.Name(), vitim.Team()});
-    }
+void UserInfo::StatGained(float value, std::string_view stat) {
+    addedStats.push_back(AddedStat{value, std::string(stat)});
+}
+
+void UserInfo::Killed(const Tank& killer, const Tank& victim) {
+    killInfo.push_back(KillInfo{killer.Name(), killer.Team(), victim.Name(), victim.Team()});
 }
 
 std::vector<AddedStat> UserInfo::TakeAddedStats() {

@@ -2,13 +2,13 @@
 // The heads-up display of the followed tank: health, weapon and rounds texts, plus the
 // stat gain pop-ups and kill feed lines it spawns (the menus animate and draw them).
 //
-// One per battle interface, reached through Instance() (set while it exists). The
-// static operations do nothing when there is no display (a headless battle).
+// One per battle scene; it hears the tanks through the battle's TankEvents.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/Config.h"
+#include "agent/TankEvents.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -30,25 +30,22 @@ struct KillInfo {
     Team victimTeam = Team::Blue;
 };
 
-class UserInfo {
+class UserInfo final : public TankEvents {
 public:
-    UserInfo();
-    ~UserInfo();
+    UserInfo() = default;
     UserInfo(const UserInfo&) = delete;
     UserInfo& operator=(const UserInfo&) = delete;
 
-    static UserInfo* Instance();
-
     // Health in its shortest decimal form (100, 94.5).
-    static void UpdateHealth(float value);
+    void HealthChanged(float value) override;
     // The weapon's kind name, then its rounds.
-    static void UpdateWeapon(const Weapon* wp);
+    void WeaponChanged(const Weapon& wp) override;
     // "left/max", or "--/--" for unlimited rounds; the weapon button shows the rounds left.
-    static void UpdateAmmo(const Weapon* wp, bool isCurrentWp);
-    // Health and weapon of the tank now followed.
-    static void Refresh(const Tank& bot);
-    static void UpdateAddedStat(float value, const std::string& stat);
-    static void UpdateKillInfo(const Tank& killer, const Tank& vitim);
+    void AmmoChanged(const Weapon& wp, bool isCurrentWp) override;
+    void StatGained(float value, std::string_view stat) override;
+    void Killed(const Tank& killer, const Tank& victim) override;
+    // Health and weapon of `bot`, the tank now followed.
+    void Refresh(const Tank& bot);
 
     // The player's controls whose weapon buttons show the rounds (may be null).
     void SetInput(UserInput* value) { input = value; }
@@ -62,8 +59,6 @@ public:
     std::vector<AddedStat> TakeAddedStats();
     std::vector<KillInfo> TakeKillInfos();
 
-    // The name of an item kind: "Blaster", "Shotgun", "Rocket", "RailGun" or "Health".
-    static std::string_view KindName(ItemType type);
     // The shortest decimal text of a value: 100 gives "100", 94.5 gives "94.5".
     static std::string ShortestDecimal(float value);
     // "left/max", or "--/--" when rounds are unlimited (left below 0).

@@ -123,7 +123,7 @@ void UserInput::SwitchWeapons(WeaponAction action) {
 void UserInput::ToggleSwitchCamActions(bool on) {
     switchCamShown = on;
     if (ingameMenu != nullptr) {
-        ingameMenu->ToggleSpeedUpPannel(on);
+        ingameMenu->ToggleSpeedUpPanel(on);
     }
 }
 

@@ -11,9 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/Config.h"
+#include "core/PlayerControls.h"
 #include "platform/Vector2.h"
 #include "ui/WeaponInfoButton.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -21,7 +22,7 @@ class Input;
 class SceneObject;
 class IngameMenu;
 
-class UserInput {
+class UserInput final : public PlayerControls {
 public:
     using Action = std::function<void()>;
     using WeaponAction = std::function<void(int)>;
@@ -31,12 +32,16 @@ public:
     // `devices` is read every frame; `weaponButtonList` holds one child per weapon kind
     // value 0 to 4 (may be null: no weapon buttons).
     UserInput(Input& devices, SceneObject* weaponButtonList);
-    ~UserInput();
+    ~UserInput() override;
     UserInput(const UserInput&) = delete;
     UserInput& operator=(const UserInput&) = delete;
 
     void Init();
     void UpdateGame();
+    void Update() override { UpdateGame(); }
+    ControlType Scheme() const override { return controlType; }
+    PlayerCommand Command() const override { return {moveDirection, shootDirection, shooting}; }
+    int SelectedWeapon() const override { return wpIndex; }
 
     void NextPlayerAction(Action action);
     void PrevPlayerAction(Action action);

@@ -1,8 +1,7 @@
 #include "ui/WeaponInfoButton.h"
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/SceneObject.h"
-#include "ui/UserInfo.h"
 
 namespace tanks {
 
@@ -15,7 +14,7 @@ WeaponInfoButton::WeaponInfoButton(SceneObject& btnTransform, int type)
 }
 
 std::string WeaponInfoButton::TypeName(int type) {
-    std::string_view name = UserInfo::KindName(static_cast<ItemType>(type));
+    std::string_view name = ItemKindName(static_cast<ItemType>(type));
     return name.empty() ? std::to_string(type) : std::string(name);
 }
 

@@ -38,7 +38,7 @@ TEST(BotFactory, EveryTankGetsOneHullAndOneTurretOfTheSamePair) {
     for (int i = 0; i < 40; ++i) {
         auto bot = BotFactory::CreateRedBot({0.0f, 0.0f});
         ASSERT_EQ(bot->BodyTransform()->ChildCount(), 1u);
-        ASSERT_EQ(bot->TuritTransform()->ChildCount(), 3u);  // weapon mount, muzzle, model
+        ASSERT_EQ(bot->TurretTransform()->ChildCount(), 3u);  // weapon mount, muzzle, model
         ASSERT_EQ(bot->Renderers().size(), 2u);
         const SceneObject* hull = bot->Renderers()[0];
         const SceneObject* turret = bot->Renderers()[1];
@@ -54,15 +54,15 @@ TEST(BotFactory, EveryTankGetsOneHullAndOneTurretOfTheSamePair) {
 
 TEST(BotFactory, SurvivalCreationInitialisesWithTheColoursTeamAndNoEnemySet) {
     TankTestWorld battle;
-    auto bot =
-        BotFactory::CreateRedBot({1.0f, 1.0f}, true, ItemType::Shotgun, GameDifficulty::Hard);
+    auto bot = BotFactory::CreateRedBot(battle.context, {1.0f, 1.0f}, true, ItemType::Shotgun,
+                                        GameDifficulty::Hard);
     EXPECT_EQ(bot->Team(), Team::Red);
     EXPECT_TRUE(bot->IsPossessed());
     EXPECT_EQ(bot->Enemies(), nullptr);
     EXPECT_FLOAT_EQ(bot->Health(), 100.0f);
     EXPECT_TRUE(bot->AimView()->FindChild("Shotgun")->ActiveSelf());
-    auto blue =
-        BotFactory::CreateBlueBot({0.0f, 1.0f}, false, ItemType::Blaster, GameDifficulty::Easy);
+    auto blue = BotFactory::CreateBlueBot(battle.context, {0.0f, 1.0f}, false, ItemType::Blaster,
+                                          GameDifficulty::Easy);
     EXPECT_EQ(blue->Team(), Team::Blue);
     EXPECT_FALSE(blue->IsPossessed());
 }
@@ -82,10 +82,11 @@ TEST(BotFactory, SameSeedGivesTheSameModels) {
 
 TEST(BotFactory, WithoutAFactoryNothingIsCreated) {
     ASSERT_EQ(BotFactory::Instance(), nullptr);
+    BattleContext context;
     EXPECT_EQ(BotFactory::CreateBlueBot({0.0f, 0.0f}), nullptr);
-    EXPECT_EQ(
-        BotFactory::CreateRedBot({0.0f, 0.0f}, false, ItemType::Blaster, GameDifficulty::Easy),
-        nullptr);
+    EXPECT_EQ(BotFactory::CreateRedBot(context, {0.0f, 0.0f}, false, ItemType::Blaster,
+                                       GameDifficulty::Easy),
+              nullptr);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "agent/BaseGameEntity.h"
-#include "agent/Dispatcher.h"
-#include "agent/MessageType.h"
-#include "agent/Telegram.h"
+#include "entity/BaseGameEntity.h"
+#include "entity/Dispatcher.h"
+#include "entity/MessageType.h"
+#include "entity/Telegram.h"
 #include "platform/Clock.h"
 #include "platform/SceneObject.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "agent/BaseGameEntity.h"
-#include "agent/EntityManager.h"
-#include "agent/MovingEntity.h"
-#include "agent/Telegram.h"
+#include "entity/BaseGameEntity.h"
+#include "entity/EntityManager.h"
+#include "entity/MovingEntity.h"
+#include "entity/Telegram.h"
 #include "platform/SceneObject.h"
 #include "space/geometry/Vector2Extension.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "agent/Regulator.h"
+#include "entity/Regulator.h"
 #include "platform/Clock.h"
 
 namespace tanks {

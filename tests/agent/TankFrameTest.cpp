@@ -2,7 +2,7 @@
 // weapon choice and trigger tests, and it aims and fires at what it sees.
 #include <gtest/gtest.h>
 
-#include "agent/Regulator.h"
+#include "entity/Regulator.h"
 #include "agent/Tank.h"
 #include "arms/sound/ShakeManager.h"
 #include "arms/weapons/WeaponSystem.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "agent/BaseGameEntity.h"
+#include "entity/BaseGameEntity.h"
 #include "agent/Tank.h"
 #include "agent/TankTestWorld.h"
-#include "agent/Telegram.h"
+#include "entity/Telegram.h"
 #include "arms/projectiles/Projectile.h"
 #include "arms/sound/SoundManager.h"
 #include "arms/weapons/Weapon.h"
@@ -21,7 +21,7 @@ namespace {
 
 using testing::TankTestWorld;
 
-enum class Shot { Bolt, Pallet, Rocket, Slug };
+enum class Shot { Bolt, Pellet, Rocket, Slug };
 
 // Fires one projectile of a kind from shooter into victim (as the projectile's own hit
 // test would): the telegram ProjectileHit from the shooter with the projectile as payload.
@@ -31,8 +31,8 @@ void Hit(TankTestWorld& battle, Tank& shooter, Tank& victim, Shot kind) {
         case Shot::Bolt:
             shot = battle.pools.GetBolt(shooter, victim.Pos(), Config::BoltDist);
             break;
-        case Shot::Pallet:
-            shot = battle.pools.GetPallet(shooter, victim.Pos(), Config::PalletDist);
+        case Shot::Pellet:
+            shot = battle.pools.GetPellet(shooter, victim.Pos(), Config::PelletDist);
             break;
         case Shot::Rocket:
             shot = battle.pools.GetRocket(shooter, victim.Pos(), Config::RocketDist);
@@ -75,7 +75,7 @@ TEST(TankInit, ComputerTankGetsBaseStatsAndBotComponents) {
     EXPECT_FLOAT_EQ(bot.Heading().Length(), 1.0f);
     EXPECT_FLOAT_EQ(bot.GetSensoryMemory().MemorySpan(), 5.0f);
     EXPECT_FLOAT_EQ(bot.GetWeaponSystem().ReactionTime(), 0.4f);
-    EXPECT_FLOAT_EQ(bot.GetWeaponSystem().TimeAimPesistance(), 1.0f);
+    EXPECT_FLOAT_EQ(bot.GetWeaponSystem().TimeAimPersistence(), 1.0f);
     EXPECT_EQ(bot.GetWeaponSystem().DefaultWp(), ItemType::Shotgun);
     EXPECT_FALSE(bot.Listener().IsEnabled());
     // The aim indicator is hidden, with the starting weapon's child shown inside it.
@@ -119,7 +119,7 @@ TEST_P(TankAimNoise, IsTheTableEntryTimesAFactorFromPointNineToOnePointOne) {
     TankTestWorld battle;
     for (int i = 0; i < 20; ++i) {
         auto bot = BotFactory::CreateBlueBot({0.0f, 0.0f});
-        bot->Init({0.0f, 0.0f}, c.possessed, ItemType::Blaster, Team::Blue, c.difficulty, nullptr);
+        bot->Init(battle.context, {0.0f, 0.0f}, c.possessed, ItemType::Blaster, Team::Blue, c.difficulty, nullptr);
         EXPECT_GE(bot->AimNoise(), c.base * 0.9f - 1e-6f);
         EXPECT_LE(bot->AimNoise(), c.base * 1.1f + 1e-6f);
         EXPECT_FLOAT_EQ(bot->GetWeaponSystem().AimNoise(), bot->AimNoise());
@@ -148,7 +148,7 @@ TEST(TankInit, DrawsTheHeadingThenTheAimNoiseFactor) {
         const float y = Random::Range(-1.0f, 1.0f);
         const float factor = Random::Range(0.9f, 1.1f);
         Random::Seed(seed);
-        bot->Init({0.0f, 0.0f}, false, ItemType::Blaster, Team::Blue, GameDifficulty::Hard,
+        bot->Init(battle.context, {0.0f, 0.0f}, false, ItemType::Blaster, Team::Blue, GameDifficulty::Hard,
                   nullptr);
         EXPECT_EQ(bot->Heading(), (Vector2{x, y}.Normalized())) << "seed " << seed;
         EXPECT_FLOAT_EQ(bot->AimNoise(), 0.07853981107473373f * factor) << "seed " << seed;
@@ -218,10 +218,10 @@ TEST(TankDamage, HitShowsMarkerThatTheUpdateHidesAfterAFlashTime) {
     bot.ReceiveDmg(12.0f, nullptr);
     EXPECT_TRUE(bot.IsHit());
     EXPECT_TRUE(bot.HitView()->ActiveSelf());
-    EXPECT_FLOAT_EQ(bot.TimeHitPersistant(), 0.1f);
-    bot.CheckHitPersistant(0.05f);
+    EXPECT_FLOAT_EQ(bot.TimeHitPersistent(), 0.1f);
+    bot.CheckHitPersistent(0.05f);
     EXPECT_TRUE(bot.HitView()->ActiveSelf());
-    bot.CheckHitPersistant(0.05f);
+    bot.CheckHitPersistent(0.05f);
     EXPECT_FALSE(bot.IsHit());
     EXPECT_FALSE(bot.HitView()->ActiveSelf());
 }
@@ -231,7 +231,7 @@ TEST(TankDamage, HitFlashRaisesTheRimToOneThenBackToZero) {
     Tank& bot = battle.Add({0.0f, 0.0f});
     ASSERT_EQ(bot.Renderers().size(), 2u);  // the hull mesh, then the turret mesh
     EXPECT_EQ(bot.Renderers()[0]->Parent()->Parent(), bot.BodyTransform());
-    EXPECT_EQ(bot.Renderers()[1]->Parent()->Parent(), bot.TuritTransform());
+    EXPECT_EQ(bot.Renderers()[1]->Parent()->Parent(), bot.TurretTransform());
     bot.ReceiveDmg(12.0f, nullptr);
     TweenManager::Main().Update(0.1f, 0.1f);
     EXPECT_NEAR(bot.Renderers()[0]->Rim(), 0.5f, 1e-5f);

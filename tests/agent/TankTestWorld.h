@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "agent/BotFactory.h"
-#include "agent/Dispatcher.h"
+#include "agent/BotInfo.h"
 #include "agent/Tank.h"
 #include "arms/pools/ArmoryFactory.h"
 #include "arms/pools/PoolManager.h"
 #include "arms/sound/SoundManager.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
+#include "entity/Dispatcher.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "space/geometry/Wall2D.h"
-#include "ui/BotInfo.h"
 #include "ui/UserInfo.h"
 #include "ui/UserInput.h"
 
@@ -41,7 +41,7 @@ public:
         setup.hasExp = true;
         setup.canHitAlly = false;
         world.hasShownMatch = true;
-        world.input = &input;
+        world.controls = &input;
         world.redTeamAlive = 6;
         world.blueTeamAlive = 6;
         Publish();
@@ -59,7 +59,7 @@ public:
               bool possessed = false, ItemType wp = ItemType::Blaster) {
         std::unique_ptr<Tank> bot =
             team == Team::Blue ? BotFactory::CreateBlueBot(pos) : BotFactory::CreateRedBot(pos);
-        bot->Init(pos, possessed, wp, team, GameDifficulty::Normal, enemies);
+        bot->Init(context, pos, possessed, wp, team, GameDifficulty::Normal, enemies);
         tanks.push_back(std::move(bot));
         Publish();
         return *tanks.back();
@@ -83,7 +83,8 @@ public:
     UserInfo hud;
     Input devices;
     UserInput input{devices, nullptr};
-    World world{setup};
+    BattleContext context{.events = &hud, .pools = &pools, .dispatcher = &dispatcher};
+    World world{setup, context};
     std::vector<Wall2D> walls;
     std::vector<std::unique_ptr<Tank>> tanks;
 

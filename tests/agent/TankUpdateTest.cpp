@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "agent/Regulator.h"
+#include "entity/Regulator.h"
 #include "agent/Tank.h"
 #include "agent/TankTestWorld.h"
 #include "arms/projectiles/Projectile.h"
@@ -215,7 +215,7 @@ TEST(TankFrame, DeadTankUpdatesChangeNothing) {
     Tank& bot = battle.Add({0.0f, 0.0f});
     bot.ReceiveDmg(500.0f, nullptr);
     ASSERT_TRUE(bot.IsDead());
-    const float hitTime = bot.TimeHitPersistant();
+    const float hitTime = bot.TimeHitPersistent();
     const float nextVision = bot.SensoryRegulator().NextUpdateTime();
     Input devices;
     UserInput input(devices, nullptr);
@@ -223,9 +223,9 @@ TEST(TankFrame, DeadTankUpdatesChangeNothing) {
     input.controlType = ControlType::Instruction;
     input.UpdateGame();
     bot.UpdateGame(0.5f);
-    bot.UpdateGame(0.5f, input);
-    bot.UpdateGame1(0.5f, input);
-    EXPECT_FLOAT_EQ(bot.TimeHitPersistant(), hitTime);
+    bot.UpdateGame(0.5f, input.Command());
+    bot.UpdateGameWithSticks(0.5f, input.Command());
+    EXPECT_FLOAT_EQ(bot.TimeHitPersistent(), hitTime);
     EXPECT_TRUE(bot.IsHit());
     EXPECT_FLOAT_EQ(bot.SensoryRegulator().NextUpdateTime(), nextVision);
     EXPECT_EQ(bot.Pos(), (Vector2{0.0f, 0.0f}));
@@ -243,9 +243,9 @@ protected:
     void Frame(float dt) {
         input.UpdateGame();
         if (input.controlType == ControlType::Instruction) {
-            user->UpdateGame1(dt, input);
+            user->UpdateGameWithSticks(dt, input.Command());
         } else {
-            user->UpdateGame(dt, input);
+            user->UpdateGame(dt, input.Command());
         }
         devices.BeginFrame();
     }

@@ -37,12 +37,12 @@ TEST_F(PoolTest, AProjectileGivenBackEarliestIsHandedOutFirst) {
 }
 
 TEST_F(PoolTest, EachProjectileGoesBackToThePoolOfItsOwnKind) {
-    Projectile* shots[] = {pools.GetBolt(shooter, {3, 0}, 8), pools.GetPallet(shooter, {3, 0}, 6),
+    Projectile* shots[] = {pools.GetBolt(shooter, {3, 0}, 8), pools.GetPellet(shooter, {3, 0}, 6),
                            pools.GetRocket(shooter, {3, 0}, 5), pools.GetSlug(shooter, {3, 0}, 9)};
     for (Projectile* p : shots)
         pools.RetrieveProjectile(*p);
     EXPECT_EQ(pools.BoltPool().Inactives().front(), shots[0]);
-    EXPECT_EQ(pools.PalletPool().Inactives().front(), shots[1]);
+    EXPECT_EQ(pools.PelletPool().Inactives().front(), shots[1]);
     EXPECT_EQ(pools.RocketPool().Inactives().front(), shots[2]);
     EXPECT_EQ(pools.SlugPool().Inactives().front(), shots[3]);
 }

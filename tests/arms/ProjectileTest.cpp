@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "agent/Dispatcher.h"
-#include "agent/MessageType.h"
 #include "arms/WeaponTestBattle.h"
 #include "arms/pools/PoolManager.h"
 #include "arms/projectiles/Bolt.h"
-#include "arms/projectiles/Pallet.h"
+#include "arms/projectiles/Pellet.h"
 #include "arms/projectiles/Rocket.h"
 #include "arms/projectiles/Slug.h"
+#include "core/MatchDisplay.h"
+#include "entity/Dispatcher.h"
+#include "entity/MessageType.h"
 #include "ui/IngameMenu.h"
 
 namespace tanks {
@@ -135,12 +136,12 @@ TEST_F(ProjectileTest, NeitherTheShooterNorADeactivatedTankIsCrossed) {
 TEST_F(ProjectileTest, APelletStartsAtTheMuzzleHeadingFromTheTanksCentreToItsAim) {
     Tank& shooter = battle.Place({1, 1}, Vector2{0, 1});
     const Vector2 aim{4, 5};
-    Pallet* pellet = battle.pools.GetPallet(shooter, aim, Config::PalletDist);
+    Pellet* pellet = battle.pools.GetPellet(shooter, aim, Config::PelletDist);
     EXPECT_TRUE(pellet->Origin() == shooter.ShotPos());
     EXPECT_FALSE(pellet->Origin() == shooter.Pos());
     EXPECT_TRUE(pellet->Heading() == (aim - shooter.Pos()).Normalized());
-    EXPECT_FLOAT_EQ(pellet->Damage(), 8.0f + Config::PalletDamage);
-    EXPECT_FLOAT_EQ(pellet->MaxSpeed(), Config::PalletSpeed);
+    EXPECT_FLOAT_EQ(pellet->Damage(), 8.0f + Config::PelletDamage);
+    EXPECT_FLOAT_EQ(pellet->MaxSpeed(), Config::PelletSpeed);
 }
 
 TEST_F(ProjectileTest, ARocketHittingATankMovesOntoItAndItsBlastPulsesReachTheShooter) {
@@ -237,10 +238,15 @@ TEST_F(ProjectileTest, ASlugAimedAtItsOwnMuzzleGoesStraightAhead) {
 TEST(RocketPulse, ADeathThatEndsTheSeriesMidPulseLeavesNoTankMissedOrHitTwice) {
     WeaponTestBattle battle;
     IngameMenu menu(battle.world, Clock::Main());
-    battle.world.menu = &menu;
+    struct MenuDisplay : MatchDisplay {
+        explicit MenuDisplay(IngameMenu& shown) : menu(shown) {}
+        void SeriesEnded(int result) override { menu.ShowGameResult(result); }
+        IngameMenu& menu;
+    } display{menu};
+    battle.world.display = &display;
     battle.setup.hasExp = false;
     battle.setup.totalMatch = 1;
-    battle.world.matchSF = 1;  // the series' last match
+    battle.world.matchesFinished = 1;  // the series' last match
     Tank& shooter = battle.Place({0, 0});
     Tank& first = battle.Place({3, 0});
     Tank& second = battle.Place({3, 0});
@@ -282,7 +288,7 @@ protected:
     Weapon& Take(ItemType kind) { return battle.Lend(kind, shooter); }
     bool NoneLent() {
         return battle.pools.BoltPool().Actives().empty() &&
-               battle.pools.PalletPool().Actives().empty() &&
+               battle.pools.PelletPool().Actives().empty() &&
                battle.pools.RocketPool().Actives().empty() &&
                battle.pools.SlugPool().Actives().empty();
     }

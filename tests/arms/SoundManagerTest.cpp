@@ -121,8 +121,8 @@ TEST_F(SoundManagerTest, CheckBgFollowsThePreference) {
 
 TEST_F(SoundManagerTest, ClipsComeFromThePresentManager) {
     const AudioClip* clips[] = {
-        SoundManager::Sound1(),   SoundManager::Sound2(),         SoundManager::Sound3(),
-        SoundManager::Sound4(),   SoundManager::SmallExplosion(), SoundManager::BigExplosion(),
+        SoundManager::BlasterShot(),   SoundManager::ShotgunShot(),         SoundManager::RocketShot(),
+        SoundManager::RailGunShot(),   SoundManager::SmallExplosion(), SoundManager::BigExplosion(),
         SoundManager::TankIdle(), SoundManager::TankDriving(),    SoundManager::Health()};
     for (const AudioClip* clip : clips) {
         ASSERT_NE(clip, nullptr);
@@ -132,7 +132,7 @@ TEST_F(SoundManagerTest, ClipsComeFromThePresentManager) {
     }
     manager.reset();
     EXPECT_EQ(SoundManager::Instance(), nullptr);
-    EXPECT_EQ(SoundManager::Sound1(), nullptr);
+    EXPECT_EQ(SoundManager::BlasterShot(), nullptr);
     SoundManager::PlayBtnClick();  // no manager: nothing happens
 }
 

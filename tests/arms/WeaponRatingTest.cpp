@@ -5,9 +5,9 @@
 
 #include "arms/weapons/WeaponRules.h"
 #include "brain/FuzzyWeaponRuleSets.h"
-#include "brain/fuzzy/FuzzyKey.h"
-#include "brain/fuzzy/FuzzyModule.h"
-#include "brain/fuzzy/FuzzyVariable.h"
+#include "fuzzy/FuzzyKey.h"
+#include "fuzzy/FuzzyModule.h"
+#include "fuzzy/FuzzyVariable.h"
 
 namespace tanks {
 namespace {

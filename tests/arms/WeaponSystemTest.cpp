@@ -308,7 +308,7 @@ TEST_F(WeaponSystemTest, TheHudShowsTheRoundsLeftAfterEveryShotOfTheTrackedTank)
     Weapons().CurrentWeapon()->IncrementRounds(-8);
     ASSERT_TRUE(Weapons().ShootAt({3, 0}));
     EXPECT_EQ(battle.hud.AmmoText(), "0/50");
-    UserInfo::UpdateAmmo(Weapons().GetWeaponFromInventory(ItemType::Blaster), true);
+    battle.hud.AmmoChanged(*Weapons().GetWeaponFromInventory(ItemType::Blaster), true);
     EXPECT_FALSE(Weapons().ShootAt({3, 0}));
     EXPECT_EQ(battle.hud.AmmoText(), "0/50");  // a refused shot refreshes it too
 }

@@ -6,12 +6,12 @@
 
 #include "arms/WeaponTestBattle.h"
 #include "arms/pools/PoolManager.h"
-#include "arms/projectiles/Pallet.h"
+#include "arms/projectiles/Pellet.h"
 #include "arms/sound/SoundManager.h"
 #include "arms/triggers/TriggerRegionCircle.h"
 #include "arms/triggers/TriggerSoundNotify.h"
-#include "brain/fuzzy/FuzzyKey.h"
-#include "brain/fuzzy/FuzzyModule.h"
+#include "fuzzy/FuzzyKey.h"
+#include "fuzzy/FuzzyModule.h"
 #include "platform/Audio.h"
 
 namespace tanks {
@@ -154,7 +154,7 @@ TEST_F(WeaponTest, AShotgunShellIsThreePelletsFannedFifteenDegreesWithOneFlashAn
     ASSERT_EQ(battle.world.projectiles.size(), 3u);
     const float expected[] = {-15.0f, 0.0f, 15.0f};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* pellet = dynamic_cast<Pallet*>(battle.world.projectiles[i]);
+        auto* pellet = dynamic_cast<Pellet*>(battle.world.projectiles[i]);
         ASSERT_NE(pellet, nullptr);
         const Vector2 toAim = pellet->Target() - shooter.Pos();
         EXPECT_NEAR(Vector2::SignedAngle(aim - shooter.Pos(), toAim), expected[i], 1e-3f);
@@ -185,7 +185,7 @@ TEST_F(WeaponTest, AShotPlaysTheKindsClipOnTheWeaponsSourceWhenSoundIsOn) {
     Audio::Null().Clear();
     Weapon& blaster = *battle.pools.GetBlaster(shooter);
     ASSERT_TRUE(blaster.ShootAt({3, 0}));
-    const std::string clip = SoundManager::Sound1()->Name();
+    const std::string clip = SoundManager::BlasterShot()->Name();
     EXPECT_EQ(Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot, clip), 1);
     SoundManager::SetHasSound(false);
     WeaponTestBattle::Wait(0.5f);

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "brain/fuzzy/FuzzyKey.h"
-#include "brain/fuzzy/FuzzyModule.h"
-#include "brain/fuzzy/FzAND.h"
-#include "brain/fuzzy/FzFairly.h"
-#include "brain/fuzzy/FzOR.h"
-#include "brain/fuzzy/FzVery.h"
+#include "fuzzy/FuzzyKey.h"
+#include "fuzzy/FuzzyModule.h"
+#include "fuzzy/FzAND.h"
+#include "fuzzy/FzFairly.h"
+#include "fuzzy/FzOR.h"
+#include "fuzzy/FzVery.h"
 
 namespace tanks {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "brain/fuzzy/FuzzySetLeftShoulder.h"
-#include "brain/fuzzy/FuzzySetRightShoulder.h"
-#include "brain/fuzzy/FuzzySetSingleton.h"
-#include "brain/fuzzy/FuzzySetTriangle.h"
-#include "brain/fuzzy/FuzzyVariable.h"
+#include "fuzzy/FuzzySetLeftShoulder.h"
+#include "fuzzy/FuzzySetRightShoulder.h"
+#include "fuzzy/FuzzySetSingleton.h"
+#include "fuzzy/FuzzySetTriangle.h"
+#include "fuzzy/FuzzyVariable.h"
 
 namespace tanks {
 namespace {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "brain/fuzzy/FuzzyVariable.h"
-#include "brain/fuzzy/FzAND.h"
-#include "brain/fuzzy/FzFairly.h"
-#include "brain/fuzzy/FzOR.h"
-#include "brain/fuzzy/FzSet.h"
-#include "brain/fuzzy/FzVery.h"
+#include "fuzzy/FuzzyVariable.h"
+#include "fuzzy/FzAND.h"
+#include "fuzzy/FzFairly.h"
+#include "fuzzy/FzOR.h"
+#include "fuzzy/FzSet.h"
+#include "fuzzy/FzVery.h"
 
 namespace tanks {
 namespace {

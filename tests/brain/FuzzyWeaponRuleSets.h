@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "brain/fuzzy/FuzzyKey.h"
-#include "brain/fuzzy/FuzzyModule.h"
-#include "brain/fuzzy/FzAND.h"
-#include "brain/fuzzy/FzFairly.h"
-#include "brain/fuzzy/FzVery.h"
+#include "fuzzy/FuzzyKey.h"
+#include "fuzzy/FuzzyModule.h"
+#include "fuzzy/FzAND.h"
+#include "fuzzy/FzFairly.h"
+#include "fuzzy/FzVery.h"
 
 namespace tanks::fuzzytest {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "agent/Telegram.h"
+#include "entity/Telegram.h"
 #include "brain/goals/GoalComposite.h"
 
 namespace tanks {

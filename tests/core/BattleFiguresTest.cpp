@@ -4,7 +4,7 @@
 
 #include "agent/Tank.h"
 #include "core/BattleFixture.h"
-#include "core/BattleStats.h"
+#include "agent/BattleStats.h"
 #include "core/StuckDetector.h"
 #include "core/World.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "core/BattleScene.h"
-#include "core/Config.h"
+#include "scene/BattleScene.h"
+#include "vocabulary/Config.h"
 #include "core/GameSetup.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"

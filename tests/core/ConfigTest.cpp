@@ -1,4 +1,4 @@
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 #include <gtest/gtest.h>
 

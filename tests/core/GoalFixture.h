@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "agent/Tank.h"
-#include "agent/Telegram.h"
+#include "entity/Telegram.h"
 #include "arms/triggers/Trigger.h"
 #include "arms/triggers/TriggerSystem.h"
 #include "brain/GoalThink.h"

@@ -1,4 +1,4 @@
-#include "core/LvConfig.h"
+#include "vocabulary/LvConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -100,7 +100,7 @@ TEST_F(WorldLifetimeTest, NextMatchesWhileTheWorkerSearches) {
     }
     world.Restart();
     RunFor(1.0f);
-    EXPECT_EQ(world.matchSF, 0);
+    EXPECT_EQ(world.matchesFinished, 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "agent/Tank.h"
-#include "agent/Telegram.h"
+#include "entity/Telegram.h"
 #include "arms/weapons/Weapon.h"
 #include "arms/weapons/WeaponSystem.h"
 #include "core/BattleFixture.h"
@@ -148,9 +148,9 @@ TEST_F(WorldMatchTest, FurtherDeathsAfterTheMatchEndedChangeNoScore) {
     LoadTwoSides(2, 2, Team::Blue, 2);
     World& world = GetWorld();
     KillTeam(world.redTeam, *world.blueTeam[0]);
-    ASSERT_EQ(world.matchSF, 1);
+    ASSERT_EQ(world.matchesFinished, 1);
     Kill(*world.blueTeam[1], *world.blueTeam[0]);  // friendly fire after the end
-    EXPECT_EQ(world.matchSF, 1);
+    EXPECT_EQ(world.matchesFinished, 1);
     EXPECT_EQ(world.BlueTeamScore(), 1);
 }
 
@@ -159,7 +159,7 @@ TEST_F(WorldMatchTest, UnfinishedMatchLeftByNextMatchDoesNotCount) {
     World& world = GetWorld();
     Kill(*world.redTeam[0], *world.blueTeam[0]);
     world.NextMatch();
-    EXPECT_EQ(world.matchSF, 0);
+    EXPECT_EQ(world.matchesFinished, 0);
     EXPECT_EQ(world.redTeamAlive, 2);
     EXPECT_TRUE(std::all_of(world.Entities().begin(), world.Entities().end(),
                             [](const Tank* bot) { return bot->IsAlive(); }));
@@ -239,9 +239,9 @@ TEST_F(WorldMatchTest, CameraHoldsEightUnitsBelowTheFollowedTankAndEasesAfterIt)
     const Vector2 start = followed.Pos();
     EXPECT_EQ(world.camera->LocalPosition(), (Vector2{start.x, start.y - 8.0f}));
     followed.SetPos(start + Vector2{2.0f, 0.0f});
-    world.ControllCamera(0.1f, true);  // half of the way
+    world.ControlCamera(0.1f, true);  // half of the way
     EXPECT_NEAR(world.camera->LocalPosition().x, start.x + 1.0f, 1e-4f);
-    world.ControllCamera(0.5f, true);  // the fraction is clamped to 1
+    world.ControlCamera(0.5f, true);  // the fraction is clamped to 1
     EXPECT_NEAR(world.camera->LocalPosition().x, start.x + 2.0f, 1e-4f);
 }
 
@@ -251,12 +251,12 @@ TEST_F(WorldMatchTest, CameraSkipsTheDeadAndWraps) {
     const std::vector<Tank*> tanks = world.Entities();
     ASSERT_EQ(world.CameraBotIdx(), 0);
     Kill(*tanks[1], *tanks[2]);
-    world.SwithTargetCamera(+1);
+    world.SwitchTargetCamera(+1);
     EXPECT_EQ(world.CameraBotIdx(), 2);
     EXPECT_TRUE(tanks[2]->IsTracked());
     EXPECT_FALSE(tanks[0]->IsTracked());
-    world.SwithTargetCamera(-1);
-    world.SwithTargetCamera(-1);  // from 0 to the last
+    world.SwitchTargetCamera(-1);
+    world.SwitchTargetCamera(-1);  // from 0 to the last
     EXPECT_EQ(world.CameraBotIdx(), 3);
 }
 
@@ -265,11 +265,11 @@ TEST_F(WorldMatchTest, FollowedTankDyingShowsTheSpectatorControls) {
     World& world = GetWorld();
     const std::vector<Tank*> tanks = world.Entities();
     Kill(*tanks[0], *tanks[1]);
-    EXPECT_TRUE(world.input->SwitchCamActionsShown());
+    EXPECT_TRUE(scene->Controls().SwitchCamActionsShown());
     EXPECT_TRUE(Menu().speedUpPanelShown);
     EXPECT_EQ(world.CameraBotIdx(), 1);
     world.NextMatch();
-    EXPECT_FALSE(world.input->SwitchCamActionsShown());
+    EXPECT_FALSE(scene->Controls().SwitchCamActionsShown());
     EXPECT_EQ(world.CameraBotIdx(), 0);
     EXPECT_TRUE(tanks[0]->IsTracked());
 }
@@ -280,7 +280,7 @@ TEST_F(WorldMatchTest, CameraKeepsItsIndexWhenNoTankIsAlive) {
     for (Tank* bot : world.Entities()) {
         bot->SetDead();
     }
-    world.SwithTargetCamera(+1);
+    world.SwitchTargetCamera(+1);
     EXPECT_EQ(world.CameraBotIdx(), 0);
 }
 
@@ -290,7 +290,7 @@ TEST_F(WorldMatchTest, WeaponSelectionOfADeadPlayerChangesNothing) {
     Tank& player = *world.UserEntity();
     player.GetWeaponSystem().AddWeapon(ItemType::RailGun);
     Kill(player, *world.Entities()[1]);
-    world.input->Weapons()[4]->Click();
+    scene->Controls().Weapons()[4]->Click();
     EXPECT_NE(player.GetWeaponSystem().CurrentWeapon()->Type(), ItemType::RailGun);
 }
 
@@ -299,10 +299,10 @@ TEST_F(WorldMatchTest, WeaponButtonSelectsACarriedKind) {
     World& world = GetWorld();
     Tank& player = *world.UserEntity();
     player.GetWeaponSystem().AddWeapon(ItemType::RailGun);
-    world.input->Weapons()[4]->Click();
-    EXPECT_EQ(world.input->WpIndex(), 4);
+    scene->Controls().Weapons()[4]->Click();
+    EXPECT_EQ(scene->Controls().WpIndex(), 4);
     EXPECT_EQ(player.GetWeaponSystem().CurrentWeapon()->Type(), ItemType::RailGun);
-    world.input->Weapons()[3]->Click();  // no rocket launcher carried
+    scene->Controls().Weapons()[3]->Click();  // no rocket launcher carried
     EXPECT_EQ(player.GetWeaponSystem().CurrentWeapon()->Type(), ItemType::RailGun);
 }
 

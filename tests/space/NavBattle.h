@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "agent/BaseGameEntity.h"
-#include "agent/Telegram.h"
+#include "entity/BaseGameEntity.h"
+#include "entity/Telegram.h"
 #include "platform/SceneObject.h"
 #include "space/map/ArenaMap.h"
 #include "space/nav/PathManager.h"

@@ -7,18 +7,18 @@
 
 #include "NavBattle.h"
 #include "NavBoostGraph.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/Random.h"
 #include "space/map/Arena.h"
-#include "space/nav/APathfinding.h"
+#include "space/nav/AStarSearch.h"
 
 namespace tanks {
 namespace {
 
 // Our cost of the path, or Unreachable.
 int OurCost(const Node* start, const Node* goal) {
-    const auto& path = APathfinding::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal));
-    return path.empty() ? test::BoostGridGraph::Unreachable : APathfinding::GCost(*goal);
+    const auto& path = AStarSearch::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal));
+    return path.empty() ? test::BoostGridGraph::Unreachable : AStarSearch::GCost(*goal);
 }
 
 TEST(NavBoostCostTest, EqualCostsOnAWalledArenaWithManyPairs) {

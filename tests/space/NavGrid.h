@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "space/map/Node.h"
-#include "space/nav/APathfinding.h"
-#include "space/nav/DPathfinding.h"
+#include "space/nav/AStarSearch.h"
+#include "space/nav/NearestItemSearch.h"
 
 namespace tanks::test {
 
@@ -35,8 +35,8 @@ public:
                 }
             }
         }
-        APathfinding::Init(Size());
-        DPathfinding::Init(Size());
+        AStarSearch::Init(Size());
+        NearestItemSearch::Init(Size());
     }
 
     Node* At(int x, int y) const {

@@ -158,11 +158,11 @@ TEST(PathLockstepTest, NothingRunsUntilTheFrameBegins) {
 }
 
 TEST(ThreadManagerTest, RunsOneActionPerFrameInOrderFromAnyThread) {
-    auto& manager = Orrim::ThreadManager::Instance();
+    auto& manager = ThreadManager::Instance();
     std::vector<int> ran;
     std::thread producer([&ran] {
         for (int i = 0; i < 3; ++i)
-            Orrim::ThreadManager::AddAction([&ran, i] { ran.push_back(i); });
+            ThreadManager::AddAction([&ran, i] { ran.push_back(i); });
     });
     producer.join();
     EXPECT_EQ(manager.Count(), 3);

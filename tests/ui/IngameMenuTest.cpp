@@ -10,7 +10,7 @@
 #include "platform/Clock.h"
 #include "ui/AddedStatElement.h"
 #include "ui/IngameMenu.h"
-#include "ui/KDContent.h"
+#include "ui/ScoreRow.h"
 #include "ui/KillInfoElement.h"
 
 namespace tanks {
@@ -19,7 +19,8 @@ namespace {
 class IngameMenuTest : public ::testing::Test {
 protected:
     GameSetup setup;
-    World world{setup};
+    BattleContext context;
+    World world{setup, context};
     Clock clock;
     IngameMenu menu{world, clock};
 };
@@ -113,9 +114,9 @@ TEST(ScoreOrderTest, MoreKillsFirstThenFewerDeaths) {
 }
 
 TEST(ScoreRowTest, StatsShowAsPlainDecimals) {
-    EXPECT_EQ(KDContent::PlainDecimal(103.0f), "103");
-    EXPECT_EQ(KDContent::PlainDecimal(4.5f), "4.5");
-    EXPECT_EQ(KDContent::PlainDecimal(9.0f), "9");
+    EXPECT_EQ(ScoreRow::PlainDecimal(103.0f), "103");
+    EXPECT_EQ(ScoreRow::PlainDecimal(4.5f), "4.5");
+    EXPECT_EQ(ScoreRow::PlainDecimal(9.0f), "9");
 }
 
 TEST(KillFeedTest, LineShowsBothNamesInTheirColoursAndGoesAfter405Seconds) {

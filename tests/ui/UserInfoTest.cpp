@@ -33,13 +33,13 @@ TEST(UserInfo, RefreshShowsTheTanksHealthWeaponAndRounds) {
     TankTestWorld battle;
     Tank& bot = battle.Add({0.0f, 0.0f}, Team::Blue, nullptr, false, ItemType::Shotgun);
     bot.ReceiveDmg(9.5f, nullptr);
-    UserInfo::Refresh(bot);
+    battle.hud.Refresh(bot);
     EXPECT_EQ(battle.hud.HealthText(), "94.5");
     EXPECT_EQ(battle.hud.WpText(), "Shotgun");
     EXPECT_EQ(battle.hud.AmmoText(), "20/50");
 
     bot.GetWeaponSystem().ChangeWeapon(ItemType::Blaster);  // not carried: no change
-    UserInfo::UpdateWeapon(battle.pools.GetBlaster(bot));
+    battle.hud.WeaponChanged(*battle.pools.GetBlaster(bot));
     EXPECT_EQ(battle.hud.WpText(), "Blaster");
     EXPECT_EQ(battle.hud.AmmoText(), "--/--");
 }
@@ -57,8 +57,8 @@ TEST(UserInfo, AmmoOfAWeaponNotInHandOnlyReachesItsButton) {
     UserInput input(devices, &buttons);
     input.Init();
     battle.hud.SetInput(&input);
-    UserInfo::UpdateWeapon(bot.GetWeaponSystem().CurrentWeapon());
-    UserInfo::UpdateAmmo(battle.pools.GetRocketLauncher(bot), false);
+    battle.hud.WeaponChanged(*bot.GetWeaponSystem().CurrentWeapon());
+    battle.hud.AmmoChanged(*battle.pools.GetRocketLauncher(bot), false);
     EXPECT_EQ(battle.hud.AmmoText(), "--/--");
     EXPECT_EQ(input.Weapons()[static_cast<int>(ItemType::Rocket)]->AmmoText(), "9");
     EXPECT_EQ(input.Weapons()[static_cast<int>(ItemType::Blaster)]->AmmoText(), "-1");
@@ -71,8 +71,8 @@ TEST(UserInfo, PopUpsAndKillFeedLinesQueueUntilTaken) {
     Tank& victim = battle.Add({2.0f, 0.0f}, Team::Blue);
     killer.SetName("Max");
     victim.SetName("Tom");
-    UserInfo::UpdateAddedStat(3.0f, "HP");
-    UserInfo::UpdateKillInfo(killer, victim);
+    battle.hud.StatGained(3.0f, "HP");
+    battle.hud.Killed(killer, victim);
     ASSERT_EQ(battle.hud.AddedStats().size(), 1u);
     EXPECT_EQ(battle.hud.AddedStats()[0].stat, "HP");
     const auto lines = battle.hud.TakeKillInfos();
@@ -84,12 +84,29 @@ TEST(UserInfo, PopUpsAndKillFeedLinesQueueUntilTaken) {
     EXPECT_TRUE(battle.hud.KillInfos().empty());
 }
 
-TEST(UserInfo, WithoutADisplayTheOperationsDoNothing) {
-    ASSERT_EQ(UserInfo::Instance(), nullptr);
-    UserInfo::UpdateHealth(50.0f);
-    UserInfo::UpdateAddedStat(1.0f, "Atk");
-    UserInfo::UpdateAmmo(nullptr, true);
-    SUCCEED();
+// The tanks reach the display through the battle's events: a tracked tank's damage and
+// stat gains, and every kill, arrive without anyone calling the display directly.
+TEST(UserInfo, HearsTheTrackedTankThroughTheBattlesEvents) {
+    TankTestWorld battle;
+    Tank& followed = battle.Add({0.0f, 0.0f}, Team::Blue);
+    Tank& other = battle.Add({2.0f, 0.0f}, Team::Blue);
+    followed.SetTrack(true);
+    followed.ReceiveDmg(12.0f, nullptr);
+    const std::string shown = UserInfo::ShortestDecimal(followed.Health());
+    EXPECT_EQ(shown, UserInfo::ShortestDecimal(100.0f - (12.0f - followed.Defence())));
+    EXPECT_EQ(battle.hud.HealthText(), shown);
+    other.ReceiveDmg(30.0f, nullptr);
+    EXPECT_EQ(battle.hud.HealthText(), shown);  // not followed: not shown
+    battle.world.TankDestroyed(other, &followed);
+    ASSERT_EQ(battle.hud.KillInfos().size(), 1u);
+    EXPECT_EQ(battle.hud.KillInfos()[0].victim, other.Name());
+}
+
+// Without a display the battle's events go nowhere.
+TEST(UserInfo, ABattleWithoutADisplayIgnoresTheEvents) {
+    BattleContext context;
+    EXPECT_NO_FATAL_FAILURE(context.Events().HealthChanged(50.0f));
+    EXPECT_NO_FATAL_FAILURE(context.Events().StatGained(1.0f, "Atk"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "arms/pools/EffectObject.h"
 #include "arms/projectiles/Bolt.h"
-#include "arms/projectiles/Pallet.h"
+#include "arms/projectiles/Pellet.h"
 #include "arms/projectiles/Rocket.h"
 #include "arms/projectiles/Slug.h"
 #include "arms/sound/SoundManager.h"
@@ -58,7 +58,7 @@ ArmoryFactory* ArmoryFactory::Instance() {
 ArmoryTemplates ArmoryFactory::MakeDefaultTemplates() {
     ArmoryTemplates t;
     t.boltTemplate = MakeTemplate("Bolt", RenderTag::Bolt);
-    t.palletTemplate = MakeTemplate("Pallet", RenderTag::Pallet);
+    t.pelletTemplate = MakeTemplate("Pellet", RenderTag::Pellet);
     t.rocketTemplate = MakeTemplate("Rocket", RenderTag::Rocket);
     t.slugTemplate = MakeTemplate("Slug", RenderTag::Slug);
     // The weapon models are drawn by the turret they are mounted on; the variant tells the
@@ -113,10 +113,10 @@ std::unique_ptr<Bolt> ArmoryFactory::CreateProjectile<Bolt>() {
 }
 
 template <>
-std::unique_ptr<Pallet> ArmoryFactory::CreateProjectile<Pallet>() {
+std::unique_ptr<Pellet> ArmoryFactory::CreateProjectile<Pellet>() {
     if (!instance)
         return nullptr;
-    return std::make_unique<Pallet>(instance->PlaceCopy(*instance->templates.palletTemplate));
+    return std::make_unique<Pellet>(instance->PlaceCopy(*instance->templates.pelletTemplate));
 }
 
 template <>
@@ -144,7 +144,7 @@ std::unique_ptr<ShotGun> ArmoryFactory::CreateShotGun(Tank& owner) {
     if (!instance)
         return nullptr;
     return MakeWeapon<ShotGun>(instance->PlaceCopy(*instance->templates.shotgunTemplate), owner,
-                               Config::PalletDist);
+                               Config::PelletDist);
 }
 
 std::unique_ptr<RocketLauncher> ArmoryFactory::CreateRocketLauncher(Tank& owner) {

@@ -9,7 +9,7 @@
 // "SmallExplosion", "BigExplosion" and "FiredExplosion": the name is an effect's kind.
 #include <memory>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -19,7 +19,7 @@ class Tank;
 class EffectObject;
 class Weapon;
 class Bolt;
-class Pallet;
+class Pellet;
 class Rocket;
 class Slug;
 class Blaster;
@@ -29,7 +29,7 @@ class RailGun;
 
 struct ArmoryTemplates {
     std::unique_ptr<SceneObject> boltTemplate;
-    std::unique_ptr<SceneObject> palletTemplate;
+    std::unique_ptr<SceneObject> pelletTemplate;
     std::unique_ptr<SceneObject> rocketTemplate;
     std::unique_ptr<SceneObject> slugTemplate;
     std::unique_ptr<SceneObject> blasterTemplate;
@@ -60,7 +60,7 @@ public:
     static std::unique_ptr<EffectObject> CreateBigExplosion();
     static std::unique_ptr<EffectObject> CreateFiredExplosion();
 
-    // A new projectile of kind T (Bolt, Pallet, Rocket or Slug), not initialised; null for
+    // A new projectile of kind T (Bolt, Pellet, Rocket or Slug), not initialised; null for
     // any other kind or without a factory.
     template <class T>
     static std::unique_ptr<T> CreateProjectile() {
@@ -96,7 +96,7 @@ private:
 template <>
 std::unique_ptr<Bolt> ArmoryFactory::CreateProjectile<Bolt>();
 template <>
-std::unique_ptr<Pallet> ArmoryFactory::CreateProjectile<Pallet>();
+std::unique_ptr<Pellet> ArmoryFactory::CreateProjectile<Pellet>();
 template <>
 std::unique_ptr<Rocket> ArmoryFactory::CreateProjectile<Rocket>();
 template <>

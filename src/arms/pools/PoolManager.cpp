@@ -72,8 +72,8 @@ Bolt* PoolManager::GetBolt(Tank& shooter, Vector2 target, float maxDist) {
     return boltPool.Get(shooter, target, maxDist);
 }
 
-Pallet* PoolManager::GetPallet(Tank& shooter, Vector2 target, float maxDist) {
-    return palletPool.Get(shooter, target, maxDist);
+Pellet* PoolManager::GetPellet(Tank& shooter, Vector2 target, float maxDist) {
+    return pelletPool.Get(shooter, target, maxDist);
 }
 
 Rocket* PoolManager::GetRocket(Tank& shooter, Vector2 target, float maxDist) {
@@ -88,8 +88,8 @@ void PoolManager::RetrieveProjectile(Projectile& projectile) {
     projectile.Deactivate();
     if (auto* bolt = dynamic_cast<Bolt*>(&projectile))
         boltPool.Retrieve(bolt);
-    else if (auto* pallet = dynamic_cast<Pallet*>(&projectile))
-        palletPool.Retrieve(pallet);
+    else if (auto* pellet = dynamic_cast<Pellet*>(&projectile))
+        pelletPool.Retrieve(pellet);
     else if (auto* slug = dynamic_cast<Slug*>(&projectile))
         slugPool.Retrieve(slug);
     else if (auto* rocket = dynamic_cast<Rocket*>(&projectile))
@@ -129,7 +129,7 @@ Blaster* PoolManager::GetBlaster(Tank& owner) {
 }
 
 ShotGun* PoolManager::GetShotGun(Tank& owner) {
-    return shotgunPool.Get(owner, Config::PalletDist);
+    return shotgunPool.Get(owner, Config::PelletDist);
 }
 
 RocketLauncher* PoolManager::GetRocketLauncher(Tank& owner) {
@@ -154,7 +154,7 @@ void PoolManager::RetrieveWeapon(Weapon& weapon) {
 
 void PoolManager::Clear() {
     boltPool.Clear();
-    palletPool.Clear();
+    pelletPool.Clear();
     slugPool.Clear();
     rocketPool.Clear();
     railgunPool.Clear();

@@ -12,7 +12,7 @@
 #include "arms/pools/PoolProjectile.h"
 #include "arms/pools/PoolWeapon.h"
 #include "arms/projectiles/Bolt.h"
-#include "arms/projectiles/Pallet.h"
+#include "arms/projectiles/Pellet.h"
 #include "arms/projectiles/Rocket.h"
 #include "arms/projectiles/Slug.h"
 #include "arms/weapons/Blaster.h"
@@ -53,7 +53,7 @@ public:
 
     // Projectiles, aimed from the shooter at target with the weapon's range.
     Bolt* GetBolt(Tank& shooter, Vector2 target, float maxDist);
-    Pallet* GetPallet(Tank& shooter, Vector2 target, float maxDist);
+    Pellet* GetPellet(Tank& shooter, Vector2 target, float maxDist);
     Rocket* GetRocket(Tank& shooter, Vector2 target, float maxDist);
     Slug* GetSlug(Tank& shooter, Vector2 target, float maxDist);
     // Deactivates the projectile and gives it back to the pool of its kind.
@@ -80,7 +80,7 @@ public:
     PoolEffect& BigExpPool() { return bigExpPool; }
     PoolEffect& FiredExpPool() { return firedExpPool; }
     PoolProjectile<Bolt>& BoltPool() { return boltPool; }
-    PoolProjectile<Pallet>& PalletPool() { return palletPool; }
+    PoolProjectile<Pellet>& PelletPool() { return pelletPool; }
     PoolProjectile<Slug>& SlugPool() { return slugPool; }
     PoolProjectile<Rocket>& RocketPool() { return rocketPool; }
     PoolWeapon<Blaster>& BlasterPool() { return blasterPool; }
@@ -101,7 +101,7 @@ private:
     PoolEffect bigExpPool;
     PoolEffect firedExpPool;
     PoolProjectile<Bolt> boltPool;
-    PoolProjectile<Pallet> palletPool;
+    PoolProjectile<Pellet> pelletPool;
     PoolProjectile<Slug> slugPool;
     PoolProjectile<Rocket> rocketPool;
     std::vector<TriggerSoundNotify*> activeSoundTriggers;

@@ -1,7 +1,7 @@
 #pragma once
-// A pool of one projectile kind (Bolt, Pallet, Rocket or Slug).
+// A pool of one projectile kind (Bolt, Pellet, Rocket or Slug).
 #include "arms/pools/ArmoryFactory.h"
-#include "arms/pools/PoolEnitity.h"
+#include "arms/pools/PoolEntity.h"
 #include "platform/Vector2.h"
 
 namespace tanks {
@@ -9,7 +9,7 @@ namespace tanks {
 class Tank;
 
 template <class T>
-class PoolProjectile : public PoolEnitity<T> {
+class PoolProjectile : public PoolEntity<T> {
 public:
     // The oldest idle projectile, activated, or a new one from the armory factory; handed
     // out and aimed from the shooter at target with that range. Null only when the factory

@@ -1,14 +1,14 @@
 #pragma once
 // A pool of one weapon kind (Blaster, ShotGun, RocketLauncher or RailGun).
 #include "arms/pools/ArmoryFactory.h"
-#include "arms/pools/PoolEnitity.h"
+#include "arms/pools/PoolEntity.h"
 
 namespace tanks {
 
 class Tank;
 
 template <class T>
-class PoolWeapon : public PoolEnitity<T> {
+class PoolWeapon : public PoolEntity<T> {
 public:
     // The oldest idle weapon, shown, or a new one from the armory factory; handed out and
     // prepared for owner (mounted, default rounds, ready to fire). Null only when the

@@ -1,6 +1,6 @@
 #include "arms/projectiles/Bolt.h"
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

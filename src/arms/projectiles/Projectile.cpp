@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "agent/Dispatcher.h"
-#include "agent/MessageType.h"
+#include "agent/Battlefield.h"
 #include "agent/Tank.h"
-#include "core/World.h"
+#include "entity/Dispatcher.h"
+#include "entity/MessageType.h"
 #include "platform/Clock.h"
 #include "platform/SceneObject.h"
 #include "space/geometry/Geometry.h"
@@ -51,6 +51,10 @@ Vector2 Projectile::GetOrigin(const Tank& shooter) {
     return shooter.ShotPos();
 }
 
+const Battlefield* Projectile::Field() const {
+    return shooter != nullptr ? &shooter->Field() : nullptr;
+}
+
 bool Projectile::IsVisibleToPlay(float delta) {
     moveLeft -= delta;
     return moveLeft > 0.0f;
@@ -58,10 +62,10 @@ bool Projectile::IsVisibleToPlay(float delta) {
 
 std::vector<Tank*> Projectile::GetListOfIntersectingBots(Vector2 from, Vector2 to) const {
     std::vector<Tank*> crossed;
-    World* world = World::Instance();
+    const Battlefield* world = Field();
     if (!world)
         return crossed;
-    for (Tank* tank : world->Entities()) {
+    for (Tank* tank : world->Tanks()) {
         if (!tank || !tank->IsActivated() || (shooter && tank->ID() == shooter->ID()))
             continue;
         float dist = 0.0f;
@@ -89,13 +93,13 @@ void Projectile::SendDamageMessage(const Tank& hit) {
                             hit.ID(), MessageType::ProjectileHit, this);
 }
 
-bool Projectile::CrossesWall(Vector2 from, Vector2 to, Vector2& crossing) {
-    World* world = World::Instance();
-    if (!world || !world->Walls())
+bool Projectile::CrossesWall(Vector2 from, Vector2 to, Vector2& crossing) const {
+    const Battlefield* world = Field();
+    if (!world)
         return false;
     float dist = 0.0f;
     return Geometry::FindClosestPointOfIntersectionWithWalls(from, to, dist, crossing,
-                                                             *world->Walls());
+                                                             world->Walls());
 }
 
 void Projectile::UpdateGame(float deltaTime) {

@@ -3,18 +3,19 @@
 // muzzle, tests each step of its flight against the tanks (before the walls), sends a
 // ProjectileHit telegram to the tank it hits, and dies when it hits something or has flown
 // its range. The world updates live projectiles once per frame and gives dead ones back to
-// their pool. Kinds: Bolt (blaster), Pallet (shotgun pellet), Rocket, Slug (rail gun).
+// their pool. Kinds: Bolt (blaster), Pellet (shotgun pellet), Rocket, Slug (rail gun).
 //
 // Units: world units, world units per second, seconds of the game clock.
 #include <vector>
 
-#include "agent/MovingEntity.h"
+#include "entity/MovingEntity.h"
 #include "platform/Vector2.h"
 
 namespace tanks {
 
 class SceneObject;
 class Tank;
+class Battlefield;
 
 class Projectile : public MovingEntity {
 public:
@@ -55,6 +56,9 @@ public:
     SceneObject& Object() const { return Transform(); }
 
 protected:
+    // The shooter's battlefield (null without a shooter).
+    const Battlefield* Field() const;
+
     // Sets up the moving entity (radius fScale, drawn 2 * fScale wide) and the flight.
     void Init(Vector2 vTarget, Vector2 vOrigin, Vector2 vHeading, Tank& shooterTank, float dmg,
               float fScale, float fSpeed, float fMass, float maxMovementDist);
@@ -62,7 +66,7 @@ protected:
     void InitFromShooter(Tank& shooterTank, Vector2 vTarget, float maxDist, float dmg, float radius,
                          float speed, float projectileMass);
     // Where the segment crosses a wall nearest to from, if it does.
-    static bool CrossesWall(Vector2 from, Vector2 to, Vector2& crossing);
+    bool CrossesWall(Vector2 from, Vector2 to, Vector2& crossing) const;
 
     Tank* shooter = nullptr;
     float damage = 0.0f;

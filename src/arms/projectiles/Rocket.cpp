@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "agent/Battlefield.h"
 #include "agent/Tank.h"
-#include "core/Config.h"
-#include "core/World.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -58,12 +58,12 @@ void Rocket::Blast(float deltaTime) {
 }
 
 void Rocket::InflictDamageOnBotsWithinBlast() {
-    World* world = World::Instance();
+    const Battlefield* world = Field();
     if (!world)
         return;
     // A death in this pulse can end the series, and the world then reorders its tank list
     // by kills; the pulse goes over the tanks as they stood when it began, each once.
-    const std::vector<Tank*> tanks = world->Entities();
+    const std::vector<Tank*> tanks = world->Tanks();
     for (Tank* tank : tanks) {
         if (tank && tank->IsActivated() &&
             Vector2::Distance(Pos(), tank->Pos()) < currentBlastRadius + tank->BRadius())

@@ -1,7 +1,7 @@
 #include "arms/projectiles/Slug.h"
 
 #include "agent/Tank.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

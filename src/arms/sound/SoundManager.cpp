@@ -85,16 +85,16 @@ const AudioClip* SoundManager::ClipOf(std::unique_ptr<AudioClip> SoundManager::*
     return instance != nullptr ? (instance->*clip).get() : nullptr;
 }
 
-const AudioClip* SoundManager::Sound1() {
+const AudioClip* SoundManager::BlasterShot() {
     return ClipOf(&SoundManager::sound1);
 }
-const AudioClip* SoundManager::Sound2() {
+const AudioClip* SoundManager::ShotgunShot() {
     return ClipOf(&SoundManager::sound2);
 }
-const AudioClip* SoundManager::Sound3() {
+const AudioClip* SoundManager::RocketShot() {
     return ClipOf(&SoundManager::sound3);
 }
-const AudioClip* SoundManager::Sound4() {
+const AudioClip* SoundManager::RailGunShot() {
     return ClipOf(&SoundManager::sound4);
 }
 const AudioClip* SoundManager::SmallExplosion() {

@@ -51,10 +51,10 @@ public:
     static void PlayBtnClick();
 
     // The clips of the present manager (null without one).
-    static const AudioClip* Sound1();  // a Blaster shot
-    static const AudioClip* Sound2();  // a ShotGun shot
-    static const AudioClip* Sound3();  // a RocketLauncher shot
-    static const AudioClip* Sound4();  // a RailGun shot
+    static const AudioClip* BlasterShot();  // a Blaster shot
+    static const AudioClip* ShotgunShot();  // a ShotGun shot
+    static const AudioClip* RocketShot();  // a RocketLauncher shot
+    static const AudioClip* RailGunShot();  // a RailGun shot
     static const AudioClip* SmallExplosion();
     static const AudioClip* BigExplosion();
     static const AudioClip* TankIdle();

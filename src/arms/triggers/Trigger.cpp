@@ -18,7 +18,7 @@ Trigger::~Trigger() {
     }
 }
 
-void Trigger::Try(Tank& /*ravenBot*/) {}
+void Trigger::Try(Tank& /*tank*/) {}
 
 void Trigger::Setup() {
     isToBeRemoved_ = false;

@@ -20,7 +20,7 @@
 #include <atomic>
 #include <memory>
 
-#include "agent/BaseGameEntity.h"
+#include "entity/BaseGameEntity.h"
 #include "arms/triggers/TriggerRegion.h"
 #include "platform/Vector2.h"
 
@@ -40,7 +40,7 @@ public:
     TriggerKind Kind() const { return kind_; }
 
     // What the trigger does to a tank; nothing by default.
-    virtual void Try(Tank& ravenBot);
+    virtual void Try(Tank& tank);
 
     // Not to be removed, active, no grid node. Every kind's own setup starts with this.
     void Setup();

@@ -7,7 +7,7 @@
 // variant is the ItemType it gives, and a Sound node for gunshot notifications.
 #include <memory>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
 
 namespace tanks {

@@ -1,8 +1,8 @@
 #include "arms/triggers/TriggerHealthGiver.h"
 
 #include "agent/Tank.h"
-#include "core/BattleStats.h"
-#include "core/Config.h"
+#include "agent/BattleStats.h"
+#include "vocabulary/Config.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 
@@ -21,11 +21,11 @@ void TriggerHealthGiver::Setup(float health, Vector2 pos, int nodeIdx) {
     timeRemainingUntilRespawn = timeBetweenRespawns * factor * Random::Range(0.8f, 1.0f);
 }
 
-void TriggerHealthGiver::Try(Tank& ravenBot) {
-    if (!CanBeTakenBy(ravenBot))
+void TriggerHealthGiver::Try(Tank& tank) {
+    if (!CanBeTakenBy(tank))
         return;
-    ravenBot.IncreaseHealth(healthGiven);
-    BattleStats::RecordItem(ravenBot, ItemType::Health);
+    tank.IncreaseHealth(healthGiven);
+    BattleStats::RecordItem(tank, ItemType::Health);
     DeActivate();
 }
 

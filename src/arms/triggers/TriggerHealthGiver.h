@@ -17,7 +17,7 @@ public:
     void Setup(float health, Vector2 pos, int nodeIdx);
     // An active item touched by the tank gives it the health (capped by the tank) and
     // disappears, also when the tank is at full health.
-    void Try(Tank& ravenBot) override;
+    void Try(Tank& tank) override;
     // The count-down, and the turn while active.
     void UpdateGame(float deltaTime) override;
 

@@ -1,7 +1,7 @@
 #include "arms/triggers/TriggerRespawning.h"
 
 #include "agent/Tank.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/Random.h"
 
 namespace tanks {

@@ -1,9 +1,9 @@
 #include "arms/triggers/TriggerSoundNotify.h"
 
-#include "agent/Dispatcher.h"
-#include "agent/MessageType.h"
+#include "entity/Dispatcher.h"
+#include "entity/MessageType.h"
 #include "agent/Tank.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

@@ -2,7 +2,7 @@
 
 #include "agent/Tank.h"
 #include "arms/weapons/WeaponSystem.h"
-#include "core/BattleStats.h"
+#include "agent/BattleStats.h"
 #include "platform/Random.h"
 
 namespace tanks {
@@ -16,11 +16,11 @@ void TriggerWeaponGiver::Setup(ItemType wpType, Vector2 pos, int nodeIdx) {
     timeBetweenRespawns = Config::WeaponRespawnDelay * Random::Range(0.5f, 1.5f);
 }
 
-void TriggerWeaponGiver::Try(Tank& ravenBot) {
-    if (!CanBeTakenBy(ravenBot))
+void TriggerWeaponGiver::Try(Tank& tank) {
+    if (!CanBeTakenBy(tank))
         return;
-    ravenBot.GetWeaponSystem().AddWeapon(weaponType);
-    BattleStats::RecordItem(ravenBot, weaponType);
+    tank.GetWeaponSystem().AddWeapon(weaponType);
+    BattleStats::RecordItem(tank, weaponType);
     DeActivate();
 }
 

@@ -2,7 +2,7 @@
 // A weapon item: gives its weapon (or its rounds) to the first tank that touches it, then
 // respawns. It starts shown.
 #include "arms/triggers/TriggerRespawning.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -15,7 +15,7 @@ public:
     void Setup(ItemType wpType, Vector2 pos, int nodeIdx);
     // An active item touched by the tank goes into its weapon system and disappears, also
     // when the carried weapon is full.
-    void Try(Tank& ravenBot) override;
+    void Try(Tank& tank) override;
 
     ItemType WeaponType() const { return weaponType; }
 

@@ -1,8 +1,10 @@
 #include "arms/weapons/Blaster.h"
 
+#include "agent/BattleContext.h"
+#include "agent/Tank.h"
+#include "arms/ShotSink.h"
 #include "arms/sound/SoundManager.h"
 #include "arms/weapons/WeaponRules.h"
-#include "core/World.h"
 
 namespace tanks {
 
@@ -15,8 +17,8 @@ void Blaster::Init(Tank& ownerOfGun, float range) {
 bool Blaster::ShootAt(Vector2 pos) {
     if (!MayFire(false))  // a blaster never runs out of rounds
         return false;
-    World::Instance()->AddBolt(*owner, pos, MaxDist());
-    FinishShot(Config::BlasterSoundRange, SoundManager::Sound1());
+    owner->Context().shots->AddBolt(*owner, pos, MaxDist());
+    FinishShot(Config::BlasterSoundRange, SoundManager::BlasterShot());
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "arms/weapons/RailGun.h"
 
+#include "agent/BattleContext.h"
+#include "agent/Tank.h"
+#include "arms/ShotSink.h"
 #include "arms/sound/SoundManager.h"
 #include "arms/weapons/WeaponRules.h"
-#include "core/World.h"
 
 namespace tanks {
 
@@ -15,8 +17,8 @@ void RailGun::Init(Tank& ownerOfGun, float range) {
 bool RailGun::ShootAt(Vector2 pos) {
     if (!MayFire(true))
         return false;
-    World::Instance()->AddRailGunSlug(*owner, pos, MaxDist());
-    FinishShot(Config::RailGunSoundRange, SoundManager::Sound4());
+    owner->Context().shots->AddRailGunSlug(*owner, pos, MaxDist());
+    FinishShot(Config::RailGunSoundRange, SoundManager::RailGunShot());
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "arms/weapons/RocketLauncher.h"
 
+#include "agent/BattleContext.h"
+#include "agent/Tank.h"
+#include "arms/ShotSink.h"
 #include "arms/sound/SoundManager.h"
 #include "arms/weapons/WeaponRules.h"
-#include "core/World.h"
 
 namespace tanks {
 
@@ -16,9 +18,9 @@ void RocketLauncher::Init(Tank& ownerOfGun, float range) {
 bool RocketLauncher::ShootAt(Vector2 pos) {
     if (!MayFire(true))
         return false;
-    World::Instance()->AddRocket(*owner, pos, MaxDist());
+    owner->Context().shots->AddRocket(*owner, pos, MaxDist());
     --roundsLeft;
-    FinishShot(Config::RocketLauncherSoundRange, SoundManager::Sound3());
+    FinishShot(Config::RocketLauncherSoundRange, SoundManager::RocketShot());
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "arms/weapons/ShotGun.h"
 
+#include "agent/BattleContext.h"
 #include "agent/Tank.h"
+#include "arms/ShotSink.h"
 #include "arms/sound/SoundManager.h"
 #include "arms/weapons/WeaponRules.h"
-#include "core/World.h"
 #include "space/geometry/Transformation.h"
 
 namespace tanks {
@@ -11,7 +12,7 @@ namespace tanks {
 void ShotGun::Init(Tank& ownerOfGun, float range) {
     Weapon::Init(ownerOfGun, range);
     Weapon::Init(ItemType::Shotgun, Config::ShotGunDefaultRound, Config::ShotGunMaxRound,
-                 Config::ShotGunFireRate, Config::PalletSpeed, ownerOfGun);
+                 Config::ShotGunFireRate, Config::PelletSpeed, ownerOfGun);
     angleBtwBall = 15.0f;
 }
 
@@ -27,9 +28,9 @@ bool ShotGun::ShootAt(Vector2 pos) {
             -angleBtwBall * static_cast<float>(NbBallsInShell - 1) / 2.0f + angleBtwBall * i;
         const Vector2 aim =
             from + Transformation::Vec2DRotateAroundOrigin(toAim, degrees * 0.017453292f);
-        World::Instance()->AddShotGunPallet(*owner, aim, MaxDist(), i == 0);
+        owner->Context().shots->AddShotGunPellet(*owner, aim, MaxDist(), i == 0);
     }
-    FinishShot(Config::ShotGunSoundRange, SoundManager::Sound2());
+    FinishShot(Config::ShotGunSoundRange, SoundManager::ShotgunShot());
     return true;
 }
 

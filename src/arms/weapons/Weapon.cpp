@@ -3,11 +3,12 @@
 #include <optional>
 #include <utility>
 
+#include "agent/BattleContext.h"
 #include "agent/Tank.h"
+#include "arms/ShotSink.h"
 #include "arms/sound/SoundManager.h"
 #include "arms/weapons/WeaponRules.h"
-#include "brain/fuzzy/FuzzyModule.h"
-#include "core/World.h"
+#include "fuzzy/FuzzyModule.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/SceneObject.h"
@@ -32,12 +33,12 @@ float Weapon::GetDesirability(float) {
     return LowestDesirability;
 }
 
-void Weapon::Init(ItemType typeOfGun, int defaultNumRunds, int maxRounds, float fireRate,
+void Weapon::Init(ItemType typeOfGun, int defaultNumRounds, int maxRounds, float fireRate,
                   float projectileSpeed, Tank& ownerOfGun) {
     type = typeOfGun;
     owner = &ownerOfGun;
     rateOfFire = fireRate;
-    roundsLeft = defaultNumRunds;
+    roundsLeft = defaultNumRounds;
     maxRoundsCarried = maxRounds;
     maxProjectileSpeed = projectileSpeed;
     timeNextAvailable = Clock::Main().Time();
@@ -63,14 +64,14 @@ void Weapon::PlaySound(const AudioClip* clip) {
 }
 
 bool Weapon::MayFire(bool testRounds) const {
-    if (!owner || !World::Instance() || (testRounds && roundsLeft <= 0))
+    if (!owner || owner->Context().shots == nullptr || (testRounds && roundsLeft <= 0))
         return false;
     return IsReadyForNextShot();
 }
 
 void Weapon::FinishShot(float soundRange, const AudioClip* clip) {
     UpdateTimeWpIsNextAvailable();
-    World::Instance()->AddSoundTrigger(*owner, soundRange);
+    owner->Context().shots->AddSoundTrigger(*owner, soundRange);
     PlaySound(clip);
 }
 

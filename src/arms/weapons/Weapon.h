@@ -11,7 +11,7 @@
 // speeds in world units per second, distances in world units.
 #include <memory>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
 
 namespace tanks {
@@ -44,7 +44,7 @@ public:
     virtual float GetDesirability(float distToTarget);
 
     // Sets the kind's constants and makes the weapon ready to fire at once.
-    void Init(ItemType typeOfGun, int defaultNumRunds, int maxRounds, float fireRate,
+    void Init(ItemType typeOfGun, int defaultNumRounds, int maxRounds, float fireRate,
               float projectileSpeed, Tank& ownerOfGun);
 
     // The game clock has reached the time of the next allowed shot (>=).

@@ -5,12 +5,12 @@
 #include <map>
 #include <string_view>
 
-#include "brain/fuzzy/FuzzyKey.h"
-#include "brain/fuzzy/FuzzyModule.h"
-#include "brain/fuzzy/FzAND.h"
-#include "brain/fuzzy/FzFairly.h"
-#include "brain/fuzzy/FzSet.h"
-#include "brain/fuzzy/FzVery.h"
+#include "fuzzy/FuzzyKey.h"
+#include "fuzzy/FuzzyModule.h"
+#include "fuzzy/FzAND.h"
+#include "fuzzy/FzFairly.h"
+#include "fuzzy/FzSet.h"
+#include "fuzzy/FzVery.h"
 
 namespace tanks {
 namespace {

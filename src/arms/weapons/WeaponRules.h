@@ -10,7 +10,7 @@
 // raises "value out of range" for such a value.
 #include <optional>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

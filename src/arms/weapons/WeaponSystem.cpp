@@ -1,12 +1,12 @@
 #include "arms/weapons/WeaponSystem.h"
 
+#include "agent/BattleContext.h"
 #include "agent/Tank.h"
 #include "arms/pools/PoolManager.h"
 #include "arms/weapons/Weapon.h"
 #include "brain/TargetingSystem.h"
 #include "platform/Random.h"
 #include "space/geometry/Transformation.h"
-#include "ui/UserInfo.h"
 
 namespace tanks {
 
@@ -16,7 +16,7 @@ WeaponSystem::WeaponSystem(Tank& ownerTank, ItemType defaultWeapon, float reacti
       defaultWp(defaultWeapon),
       reactionTime(reaction),
       aimNoise(noise),
-      timeAimPesistance(aimPersistence) {
+      timeAimPersistence(aimPersistence) {
     Init();
 }
 
@@ -31,7 +31,7 @@ void WeaponSystem::Init() {
 }
 
 Weapon* WeaponSystem::GetWeapon(ItemType weaponType) const {
-    PoolManager* pools = PoolManager::Instance();
+    PoolManager* pools = owner.Context().pools;
     if (!pools)
         return nullptr;
     switch (weaponType) {
@@ -74,21 +74,21 @@ void WeaponSystem::AddWeapon(ItemType weaponType) {
         return;
     if (slot->second) {
         slot->second->IncrementRounds(added->RoundsRemaining());
-        PoolManager::Instance()->RetrieveWeapon(*added);
+        owner.Context().pools->RetrieveWeapon(*added);
     } else {
         if (added != currentWeapon)
             added->Deactivate();
         slot->second = added;
     }
     if (owner.IsTracked())
-        UserInfo::UpdateAmmo(slot->second, slot->second == currentWeapon);
+        owner.Context().Events().AmmoChanged(*slot->second, slot->second == currentWeapon);
 }
 
 void WeaponSystem::RemoveWeapon(ItemType wpType) {
     Slot* slot = FindSlot(wpType);
     if (!slot || !slot->second)
         return;
-    PoolManager::Instance()->RetrieveWeapon(*slot->second);
+    owner.Context().pools->RetrieveWeapon(*slot->second);
     slot->second = nullptr;
 }
 
@@ -114,7 +114,8 @@ void WeaponSystem::Reset() {
     ChangeWeapon(defaultWp);
     if (currentWeapon)
         currentWeapon->Activate();
-    UserInfo::UpdateWeapon(currentWeapon);
+    if (currentWeapon)
+        owner.Context().Events().WeaponChanged(*currentWeapon);
     for (ItemType kind : Config::WeaponTypes)
         if (kind != defaultWp)
             RemoveWeapon(kind);
@@ -146,7 +147,7 @@ bool WeaponSystem::UpdateAiming() {
     if (targeting.IsTargetShootable())
         isAimingTarget = true;
     else if (targeting.IsTargetPresent())
-        isAimingTarget = targeting.GetTimeTargetHasBeenOutOfView() < timeAimPesistance;
+        isAimingTarget = targeting.GetTimeTargetHasBeenOutOfView() < timeAimPersistence;
     else
         isAimingTarget = false;
     return isAimingTarget;
@@ -195,7 +196,7 @@ bool WeaponSystem::ShootAt(Vector2 pos) {
         return false;
     const bool result = currentWeapon->ShootAt(pos);
     if (owner.IsTracked())
-        UserInfo::UpdateAmmo(currentWeapon, true);
+        owner.Context().Events().AmmoChanged(*currentWeapon, true);
     return result;
 }
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <utility>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
 
 namespace tanks {
@@ -24,7 +24,7 @@ public:
 
     // Takes the default weapon from its pool and puts it in hand.
     WeaponSystem(Tank& owner, ItemType defaultWp, float reactionTime, float aimNoise,
-                 float timeAimPesistance);
+                 float timeAimPersistence);
     ~WeaponSystem();
     WeaponSystem(const WeaponSystem&) = delete;
     WeaponSystem& operator=(const WeaponSystem&) = delete;
@@ -55,7 +55,7 @@ public:
     ItemType DefaultWp() const { return defaultWp; }
     float ReactionTime() const { return reactionTime; }
     float AimNoise() const { return aimNoise; }
-    float TimeAimPesistance() const { return timeAimPesistance; }
+    float TimeAimPersistence() const { return timeAimPersistence; }
     // The slots in their fixed order Blaster, Shotgun, Rocket, RailGun.
     const std::array<Slot, 4>& Inventory() const { return weaponMap; }
 
@@ -85,7 +85,7 @@ private:
     ItemType defaultWp;
     float reactionTime;
     float aimNoise;
-    float timeAimPesistance;
+    float timeAimPersistence;
     bool isAimingTarget = false;
     Weapon* currentWeapon = nullptr;
 };

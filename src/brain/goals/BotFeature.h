@@ -1,6 +1,6 @@
 #pragma once
 // The bot's state as numbers for the goal evaluators.
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "brain/goals/Goal.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "agent/Tank.h"
-#include "agent/Telegram.h"
+#include "entity/Telegram.h"
 #include "brain/goals/GoalFollowPath.h"
 #include "brain/goals/GoalWander.h"
 #include "space/map/ArenaMap.h"

@@ -7,7 +7,7 @@
 // match that has ended. Such items are retired, not freed (see Trigger.h), so the answer
 // is safe to look at; the goal treats it as a failed search and the brain decides again.
 #include "brain/goals/GoalComposite.h"
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

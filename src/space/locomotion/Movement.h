@@ -17,7 +17,6 @@
 
 namespace tanks {
 
-class Tank;
 
 class Movement {
 public:
@@ -32,7 +31,6 @@ public:
     // Within this many degrees of the travel angle the hull is set onto it.
     static constexpr float BodySnapAngle = 0.01f;
 
-    explicit Movement(Tank& ravenBot);
     explicit Movement(std::unique_ptr<MovementOwner> owner);
     ~Movement();
     Movement(const Movement&) = delete;

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "space/geometry/Geometry.h"
 #include "space/map/MapError.h"
 #include "space/map/SaveLoad.h"
-#include "space/nav/APathfinding.h"
-#include "space/nav/DPathfinding.h"
+#include "space/nav/AStarSearch.h"
+#include "space/nav/NearestItemSearch.h"
 
 namespace tanks {
 namespace {
@@ -59,8 +59,8 @@ void ArenaMap::Setup(std::optional<NodeArray> nodeList, const std::string& origi
     GenerateNodeNeighbours();
     BlurCostMap(1);
     int size = gridSizeX * gridSizeY;
-    APathfinding::Init(size);
-    DPathfinding::Init(size);
+    AStarSearch::Init(size);
+    NearestItemSearch::Init(size);
     SizeRandomWindow();
 }
 

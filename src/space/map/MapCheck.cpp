@@ -4,7 +4,7 @@
 #include <deque>
 #include <sstream>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "space/geometry/Helper.h"
 #include "space/map/Arena.h"
 #include "space/map/MapError.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "space/map/Node.h"

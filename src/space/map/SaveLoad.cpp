@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/AtomicFile.h"
 #include "platform/Resources.h"
 #include "space/map/MapError.h"

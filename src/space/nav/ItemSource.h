@@ -17,7 +17,7 @@
 // choice of the first candidate in list order that stands on the node found.
 #include <vector>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
 #include "space/nav/ItemSource.h"
 #include "space/nav/PathRequest.h"

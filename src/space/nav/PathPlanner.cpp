@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "agent/BaseGameEntity.h"
-#include "agent/Dispatcher.h"
-#include "agent/MessageType.h"
+#include "entity/BaseGameEntity.h"
+#include "entity/Dispatcher.h"
+#include "entity/MessageType.h"
 #include "arms/triggers/Trigger.h"
 #include "space/geometry/Wall2D.h"
 #include "space/map/ArenaMap.h"

@@ -20,7 +20,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
 
 namespace tanks {

@@ -1,8 +1,8 @@
 #include "space/nav/PathRequest.h"
 
 #include "space/map/Node.h"
-#include "space/nav/APathfinding.h"
-#include "space/nav/DPathfinding.h"
+#include "space/nav/AStarSearch.h"
+#include "space/nav/NearestItemSearch.h"
 #include "space/nav/PathPlanner.h"
 
 namespace tanks {
@@ -24,7 +24,7 @@ void PathRequest::Find(const ItemSource* items, std::vector<ItemCandidate>& scra
 void PathRequest::FindPosition() {
     path = nullptr;
     if (start != nullptr && end != nullptr && end->walkable) {
-        path = &APathfinding::FindPath(start, end);
+        path = &AStarSearch::FindPath(start, end);
     }
     pathPlanner->SetPosPath(path);
 }
@@ -32,7 +32,7 @@ void PathRequest::FindPosition() {
 void PathRequest::FindItem(const ItemSource* items, std::vector<ItemCandidate>& scratch) {
     path = nullptr;
     trigger = nullptr;
-    std::vector<int>& wanted = DPathfinding::GetItemList();
+    std::vector<int>& wanted = NearestItemSearch::GetItemList();
     scratch.clear();
     if (items != nullptr) {
         items->GatherItems(itemType, scratch);
@@ -41,7 +41,7 @@ void PathRequest::FindItem(const ItemSource* items, std::vector<ItemCandidate>& 
         wanted.push_back(candidate.graphNodeIndex);
     }
     if (!wanted.empty() && start != nullptr) {
-        path = &DPathfinding::FindPath(start);
+        path = &NearestItemSearch::FindPath(start);
         if (!path->empty()) {
             const int last = path->back()->id;
             for (const ItemCandidate& candidate : scratch) {

@@ -4,7 +4,7 @@
 // the search and hands the result to the requesting planner before it returns.
 #include <vector>
 
-#include "core/Config.h"
+#include "vocabulary/Config.h"
 #include "space/nav/ItemSource.h"
 
 namespace tanks {

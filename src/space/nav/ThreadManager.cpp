@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace tanks::Orrim {
+namespace tanks {
 
 ThreadManager& ThreadManager::Instance() {
     static ThreadManager instance;
@@ -36,4 +36,4 @@ int ThreadManager::Count() const {
     return static_cast<int>(actions.size());
 }
 
-}  // namespace tanks::Orrim
+}  // namespace tanks

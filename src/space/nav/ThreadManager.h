@@ -6,7 +6,7 @@
 #include <functional>
 #include <mutex>
 
-namespace tanks::Orrim {
+namespace tanks {
 
 class ThreadManager {
 public:
@@ -28,4 +28,4 @@ private:
     std::deque<Action> actions;
 };
 
-}  // namespace tanks::Orrim
+}  // namespace tanks

@@ -1,0 +1,36 @@
+#pragma once
+// The services of one battle, handed to every tank at its Init and reached from there by
+// what the tank owns (weapons, goals, senses) and by the shots it fires. The battle scene
+// fills one in as it builds the battle; tests fill one with the parts they need.
+//
+// The context does not own what it points to; everything outlives the tanks.
+#include "agent/TankEvents.h"
+
+namespace tanks {
+
+class Battlefield;
+class ShotSink;
+class PoolManager;
+class Dispatcher;
+class BattleStats;
+class PathManager;
+class ArenaMap;
+
+struct BattleContext {
+    Battlefield* field = nullptr;  // the tanks, walls, rules and referee of the match
+    ShotSink* shots = nullptr;     // where shots and effects go
+    TankEvents* events = nullptr;  // the displays; null: nobody listens
+    PoolManager* pools = nullptr;  // weapons, projectiles and effects to lend
+    Dispatcher* dispatcher = nullptr;
+    BattleStats* stats = nullptr;   // null: no figures are recorded
+    PathManager* paths = nullptr;   // the path searches; null: every search fails at once
+    const ArenaMap* map = nullptr;  // the grid; null: no map (hand-built tests)
+
+    // The displays, or a listener that ignores everything.
+    TankEvents& Events() const {
+        static TankEvents nobody;
+        return events != nullptr ? *events : nobody;
+    }
+};
+
+}  // namespace tanks

@@ -1,0 +1,50 @@
+#pragma once
+// The figures of a battle that reports need beyond kills and deaths: shots by weapon kind,
+// counted hits, damage dealt and taken, and items picked, per tank.
+//
+// Recording is optional: the record operations do nothing unless a BattleStats exists
+// (the simulator makes one; the game does not). Frame thread only.
+#include <array>
+#include <unordered_map>
+
+#include "vocabulary/Config.h"
+
+namespace tanks {
+
+class Tank;
+
+struct TankFigures {
+    // Shots fired, indexed by weapon kind value (1 Blaster .. 4 RailGun); a shotgun shell
+    // counts as one shot.
+    std::array<int, 5> shots{};
+    int hits = 0;              // counted hits on opponents (or allies with friendly fire)
+    float damageDealt = 0.0f;  // health taken from others by this tank's hits
+    float damageTaken = 0.0f;  // health lost to hits
+    int healthPicked = 0;
+    int weaponsPicked = 0;
+};
+
+class BattleStats {
+public:
+    BattleStats();
+    ~BattleStats();
+    BattleStats(const BattleStats&) = delete;
+    BattleStats& operator=(const BattleStats&) = delete;
+
+    // The recorder in use, or null.
+    static BattleStats* Instance();
+
+    static void RecordShot(const Tank& shooter, ItemType weapon);
+    // A counted hit that cost `victim` `loss` health; `shooter` may be null.
+    static void RecordHit(const Tank* shooter, const Tank& victim, float loss);
+    static void RecordItem(const Tank& bot, ItemType item);
+
+    // The figures of one tank (zero for a tank never recorded).
+    const TankFigures& Of(const Tank& bot) const;
+    void Clear() { figures.clear(); }
+
+private:
+    std::unordered_map<const Tank*, TankFigures> figures;
+};
+
+}  // namespace tanks

@@ -1,0 +1,26 @@
+#pragma once
+// The proxy of one fuzzy set inside rules. It refers to the set and does not own it; the
+// set belongs to its variable, which must outlive every proxy.
+#include "fuzzy/FuzzySetBase.h"
+#include "fuzzy/FuzzyTerm.h"
+
+namespace tanks {
+
+class FzSet : public FuzzyTerm {
+public:
+    explicit FzSet(FuzzySetBase& set) : set_(&set) {}
+    FzSet(const FzSet&) = default;
+    FzSet& operator=(const FzSet&) = default;
+
+    FuzzySetBase& Set() const { return *set_; }
+
+    std::unique_ptr<FuzzyTerm> Clone() const override { return std::make_unique<FzSet>(*this); }
+    float GetDOM() const override { return set_->DOM(); }
+    void ClearDOM() override { set_->ClearDOM(); }
+    void OrWithDOM(float val) override { set_->OrWithDOM(val); }
+
+private:
+    FuzzySetBase* set_;
+};
+
+}  // namespace tanks

@@ -1,0 +1,137 @@
+#include "scene/BattleScene.h"
+
+#include "agent/BotFactory.h"
+#include "arms/pools/ArmoryFactory.h"
+#include "arms/pools/PoolManager.h"
+#include "arms/sound/SoundManager.h"
+#include "arms/triggers/TriggerFactory.h"
+#include "arms/triggers/TriggerSystem.h"
+#include "core/World.h"
+#include "entity/Dispatcher.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "platform/Tween.h"
+#include "space/map/ArenaMap.h"
+#include "space/map/MapScene.h"
+#include "space/map/SceneFile.h"
+#include "space/nav/PathManager.h"
+#include "space/nav/ThreadManager.h"
+#include "ui/IngameMenu.h"
+#include "ui/UserInfo.h"
+#include "ui/UserInput.h"
+#include "ui/VisionField.h"
+
+namespace tanks {
+
+BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
+    Clock::Main().ResetSceneTime();
+    root = std::make_unique<SceneObject>("Battle");
+    dispatcher = std::make_unique<Dispatcher>();
+    mapScene = SceneFile::Load(setup.mapIdx);
+    arena = mapScene->CreateArenaMap();
+    soundManager = std::make_unique<SoundManager>();
+    armoryFactory = std::make_unique<ArmoryFactory>(*root);
+    poolManager = std::make_unique<PoolManager>();
+    triggerFactory = std::make_unique<TriggerFactory>(*root);
+    botFactory = std::make_unique<BotFactory>(*root);
+    userInfo = std::make_unique<UserInfo>();
+    pathManager = std::make_unique<PathManager>(options.lockstepPaths ? PathManager::Mode::Lockstep
+                                                                      : PathManager::Mode::Worker);
+    context.events = userInfo.get();
+    context.pools = poolManager.get();
+    context.dispatcher = dispatcher.get();
+    context.paths = pathManager.get();
+    world = std::make_unique<World>(setup, context);
+    world->userDrivenByBot = options.userDrivenByBot;
+    CreateDisplays(setup);
+    world->Awake();
+    context.map = arena.get();
+    WireControls(setup);
+    pathManager->SetItemSource(world->GetTriggerSystem());
+    pathManager->Start();
+    world->Start();
+    if (setup.hasFOV) {
+        vision->Init(*world->UserEntity());
+    } else {
+        vision->Hide();
+    }
+    menu->InitKD();
+}
+
+void BattleScene::CreateDisplays(GameSetup& setup) {
+    weaponButtons = MakeWeaponButtonList();
+    input = std::make_unique<UserInput>(Input::Main(), weaponButtons.get());
+    menu = std::make_unique<IngameMenu>(*world, Clock::Main());
+    vision = std::make_unique<VisionField>();
+    input->SetMenu(menu.get());
+    input->controlType = setup.controlType;
+    world->display = this;
+    world->controls = input.get();
+}
+
+void BattleScene::WireControls(GameSetup& setup) {
+    input->Init();
+    input->NextPlayerAction([this] { world->SwitchTargetCamera(+1); });
+    input->PrevPlayerAction([this] { world->SwitchTargetCamera(-1); });
+    input->SwitchWeapons([this](int idx) { world->SwitchUserWeapon(idx); });
+    input->controlType = setup.controlType;
+    userInfo->SetInput(input.get());
+}
+
+std::unique_ptr<SceneObject> BattleScene::MakeWeaponButtonList() {
+    auto list = std::make_unique<SceneObject>("WeaponButtons");
+    for (int i = 0; i <= static_cast<int>(ItemType::RailGun); ++i) {
+        auto button = std::make_unique<SceneObject>("Button" + std::to_string(i));
+        button->AddChild(std::make_unique<SceneObject>("Name"));
+        button->AddChild(std::make_unique<SceneObject>("Ammo"));
+        list->AddChild(std::move(button));
+    }
+    return list;
+}
+
+void BattleScene::MatchEnded(bool win) {
+    menu->ShowMatchResult(win);
+}
+
+void BattleScene::SeriesEnded(int result) {
+    menu->ShowGameResult(result);
+}
+
+void BattleScene::SpectatorControls(bool shown) {
+    input->ToggleSwitchCamActions(shown);
+}
+
+void BattleScene::MatchStarted() {
+    input->ResetInfo();
+}
+
+BattleScene::~BattleScene() {
+    // The worker stops first; then nothing may still animate what is about to go.
+    pathManager.reset();
+    TweenManager::Main().KillAll();
+    world->display = nullptr;
+    world->controls = nullptr;
+    world.reset();
+}
+
+void BattleScene::Frame(float realSeconds) {
+    Clock& clock = Clock::Main();
+    clock.Tick(realSeconds);
+    pathManager->BeginFrame();
+    world->Update(clock.DeltaTime());
+    if (world->Setup().hasFOV) {
+        vision->MUpdate();
+    }
+    if (Input::Main().GetKeyDown(Key::Space)) {
+        menu->ShowKD();
+    }
+    dispatcher->Update();
+    ThreadManager::Instance().Update();
+    TweenManager::Main().Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
+    menu->Update(clock.UnscaledDeltaTime(), Input::Main().GetKeyDown(Key::Escape));
+    // What went down or up was seen by this frame; the devices report the next one's.
+    Input::Main().BeginFrame();
+}
+
+}  // namespace tanks
