@@ -12,6 +12,7 @@
 #include "frontend/Camera.h"
 #include "frontend/Canvas.h"
 #include "frontend/FontAtlas.h"
+#include "frontend/Palette.h"
 #include "frontend/SdlSession.h"
 #include "frontend/TankPainter.h"
 #include "frontend/Window.h"
@@ -19,8 +20,6 @@
 namespace tanks::frontend {
 namespace {
 
-constexpr Color kFloor = Color::FromBytes(0x1f, 0x2a, 0x22);
-constexpr Color kWall = Color::FromBytes(0x9a, 0x94, 0x8a);
 
 struct Scene {
     std::unique_ptr<SdlSession> sdl;
@@ -45,13 +44,13 @@ struct Scene {
 
 void DrawFrame(Canvas& canvas, const Camera& camera, int tanks, float t) {
     canvas.SetTransform(camera.Transform());
-    canvas.Clear(kFloor);
+    canvas.Clear(kFloorColour);
     canvas.BeginShadow({});
     for (int w = 0; w < 12; ++w)
-        canvas.RoundedRect({-12.0f + 2.0f * w, 4.0f}, {1.0f, 3.0f}, 0.08f, 0.0f, kWall);
+        canvas.RoundedRect({-12.0f + 2.0f * w, 4.0f}, {1.0f, 3.0f}, 0.08f, 0.0f, kWallColour);
     canvas.EndShadow();
     for (int w = 0; w < 12; ++w)
-        canvas.RoundedRect({-12.0f + 2.0f * w, 4.0f}, {1.0f, 3.0f}, 0.08f, 0.0f, kWall);
+        canvas.RoundedRect({-12.0f + 2.0f * w, 4.0f}, {1.0f, 3.0f}, 0.08f, 0.0f, kWallColour);
     for (int i = 0; i < tanks; ++i) {
         const Vector2 at{-10.0f + 1.7f * static_cast<float>(i % 12), -5.0f + 2.5f * (i / 12)};
         TankLook look;
@@ -78,9 +77,9 @@ void BM_CanvasFrame(benchmark::State& state) {
         DrawFrame(*scene.canvas, scene.camera, tanks, t);
         t += 0.016f;
     }
-    state.counters["submissions"] = benchmark::Counter(
-        static_cast<double>(scene.canvas->Batch().Submissions() - before) /
-        static_cast<double>(state.iterations()));
+    state.counters["submissions"] =
+        benchmark::Counter(static_cast<double>(scene.canvas->Batch().Submissions() - before) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_CanvasFrame)->Arg(4)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,72 @@
+#pragma once
+// The game program: opens the window and its devices, runs the frame loop, stores the
+// window's size and mode when it closes.
+//
+// One frame: read the devices into Input, update the scene, draw it, then either save a
+// screenshot (--screenshot, after --frames frames) or present and wait for the next frame.
+// While minimised nothing is drawn and the loop sleeps in SDL_WaitEvent.
+#include <memory>
+
+#include "GameOptions.h"
+#include "frontend/Camera.h"
+#include "frontend/Canvas.h"
+#include "frontend/FontAtlas.h"
+#include "frontend/FramePacer.h"
+#include "frontend/GamepadDevices.h"
+#include "frontend/InputTranslator.h"
+#include "frontend/MixerAudioBackend.h"
+#include "frontend/SdlSession.h"
+#include "frontend/TouchSticks.h"
+#include "frontend/Window.h"
+#include "platform/Audio.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+
+namespace tanks::game {
+
+class DemoScene;
+
+// The exit code of the whole program.
+int RunGame(const GameOptions& options);
+
+class GameApp {
+public:
+    // Null, after printing why in one line, when there is no display or SDL fails.
+    static std::unique_ptr<GameApp> Open(const GameOptions& options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // The frame loop; the exit code.
+    int Run();
+
+private:
+    GameApp(const GameOptions& options, Input& input);
+    bool OpenWindow();
+    void FollowOutputSize();
+    // False when the game should end.
+    bool PollEvents();
+    bool HandleEvent(const SDL_Event& event);
+    void Draw();
+    // Writes the screenshot; the exit code.
+    int SaveScreenshot();
+    void StoreWindowSettings();
+
+    GameOptions options_;
+    Input& input_;
+    std::unique_ptr<frontend::SdlSession> sdl_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<frontend::Window> window_;
+    std::unique_ptr<frontend::FontAtlas> font_;
+    std::unique_ptr<frontend::Canvas> canvas_;
+    std::unique_ptr<frontend::MixerAudioBackend> audio_;
+    std::unique_ptr<AudioClip> music_;
+    frontend::Camera camera_;
+    frontend::InputTranslator translator_;
+    frontend::GamepadDevices gamepads_;
+    frontend::TouchSticks sticks_;
+    frontend::FramePacer pacer_;
+    std::unique_ptr<DemoScene> scene_;
+};
+
+}  // namespace tanks::game

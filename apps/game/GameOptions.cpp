@@ -1,0 +1,28 @@
+#include "GameOptions.h"
+
+#include <map>
+
+namespace tanks::game {
+
+void AddGameOptions(CLI::App& app, GameOptions& options) {
+    app.add_flag("--battle", options.battle, "Go straight into a battle");
+    app.add_option("--map", options.map, "The map of the battle, 0 to 7")->check(CLI::Range(0, 7));
+    app.add_option("--mode", options.mode, "survival (every tank for itself) or twosides")
+        ->check(CLI::IsMember({"survival", "twosides"}));
+    app.add_option("--seed", options.seed, "Seed of the battle's random draws");
+    const std::map<std::string, ControlScheme> schemes{{"keyboard", ControlScheme::Keyboard},
+                                                       {"touch", ControlScheme::Touch},
+                                                       {"gamepad", ControlScheme::Gamepad}};
+    app.add_option("--scheme", options.scheme, "Controls: keyboard, touch or gamepad")
+        ->transform(CLI::CheckedTransformer(schemes, CLI::ignore_case));
+    auto* screenshot = app.add_option("--screenshot", options.screenshot,
+                                      "Write a PNG of the window after --frames frames, then exit");
+    app.add_option("--frames", options.frames, "Frames drawn before the screenshot (default 1)")
+        ->check(CLI::PositiveNumber)
+        ->needs(screenshot);
+    app.add_option("--bench-frames", options.benchFrames,
+                   "Draw this many frames as fast as possible, print their times and exit")
+        ->check(CLI::PositiveNumber);
+}
+
+}  // namespace tanks::game

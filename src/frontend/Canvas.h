@@ -1,0 +1,107 @@
+#pragma once
+// Flat shapes and text drawn through SDL_RenderGeometry, in the units of a transform.
+//
+// With a camera's transform, coordinates are world units (y up) and sizes scale with the
+// window and the zoom; with ViewTransform::Pixels() they are renderer pixels (y down),
+// for the HUD. Angles are in degrees, counter-clockwise as the coordinates go (on screen
+// for world drawing). Every edge is anti-aliased. Between BeginShadow and EndShadow each
+// shape is drawn instead as its soft shadow: offset, dark, translucent, blurred; draw the
+// same shapes again afterwards to put them on top of their shadow.
+//
+// Everything is collected in one batch and sent when the texture changes (shapes, then
+// text) or at Flush(); call Flush() before reading pixels or presenting.
+//
+//   canvas.SetTransform(camera.Transform());
+//   canvas.Clear(kFloor);
+//   canvas.BeginShadow({});  DrawWalls(canvas);  canvas.EndShadow();
+//   DrawWalls(canvas);
+//   canvas.SetTransform(ViewTransform::Pixels());
+//   canvas.Text({16, 16}, "Health 100", {.height = 26});
+//   canvas.Flush();
+#include <SDL.h>
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "frontend/GeometryBatch.h"
+#include "frontend/ViewTransform.h"
+#include "platform/Color.h"
+#include "platform/Vector2.h"
+
+namespace tanks::frontend {
+
+class FontAtlas;
+
+// How a shadow falls: light from the upper left. [Units: the canvas's units]
+struct ShadowStyle {
+    Vector2 offset{0.07f, -0.1f};
+    float softness = 0.16f;  // width of the blurred edge
+    float opacity = 0.42f;
+    Color colour{0.02f, 0.03f, 0.02f, 1.0f};
+};
+
+enum class TextAlign { Left, Centre, Right };
+enum class TextBaseline { Top, Middle, Bottom };
+
+struct TextStyle {
+    float height = 13.0f;  // [Units: the canvas's units] the height of a line
+    Color colour{1.0f, 1.0f, 1.0f, 1.0f};
+    TextAlign align = TextAlign::Left;
+    TextBaseline baseline = TextBaseline::Top;
+    bool outline = false;  // a dark rim all round, readable on any ground
+    Color outlineColour{0.04f, 0.05f, 0.04f, 0.9f};
+};
+
+class Canvas {
+public:
+    explicit Canvas(SDL_Renderer& renderer);
+
+    void SetTransform(const ViewTransform& transform) { transform_ = transform; }
+    const ViewTransform& Transform() const { return transform_; }
+    // The font text is drawn with; without one, Text draws nothing and measures zero.
+    void SetFont(const FontAtlas* font);
+
+    // Fills the whole target with `colour`.
+    void Clear(Color colour);
+
+    // A convex polygon (either winding).
+    void Polygon(std::span<const Vector2> points, Color colour);
+    void Rect(Vector2 min, Vector2 max, Color colour);
+    void RotatedRect(Vector2 centre, Vector2 size, float degrees, Color colour);
+    // [Limit: 0 <= radius <= half the smaller side]
+    void RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour);
+    void Circle(Vector2 centre, float radius, Color colour);
+    // The band between two circles (a blast ring, a touch stick's rim).
+    void Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour);
+    // A straight band `width` wide with square ends (a slug trail, a barrel).
+    void Line(Vector2 from, Vector2 to, float width, Color colour);
+
+    void BeginShadow(const ShadowStyle& style);
+    void EndShadow() { shadow_ = false; }
+
+    void Text(Vector2 anchor, std::string_view text, const TextStyle& style);
+    // [Units: the canvas's units] The width of a line of text drawn `height` high.
+    float TextWidth(std::string_view text, float height) const;
+
+    void Flush() { batch_.Flush(); }
+    const GeometryBatch& Batch() const { return batch_; }
+
+private:
+    // Transforms the collected points to pixels and fills them.
+    void FillPoints(Color colour);
+    int CircleSegments(float pixelRadius) const;
+    void AddArc(Vector2 centre, float radius, float fromDegrees, int segments);
+    void Glyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight, Color colour);
+    SDL_Color ToSdl(Color colour) const;
+
+    SDL_Renderer& renderer_;
+    GeometryBatch batch_;
+    ViewTransform transform_;
+    const FontAtlas* font_ = nullptr;
+    bool shadow_ = false;
+    ShadowStyle shadowStyle_;
+    std::vector<Vector2> points_;  // scratch, in the canvas's units then pixels
+};
+
+}  // namespace tanks::frontend

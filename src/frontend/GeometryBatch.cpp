@@ -1,0 +1,163 @@
+#include "frontend/GeometryBatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tanks::frontend {
+namespace {
+
+constexpr std::size_t kReservedVertices = 16384;
+// SDL takes int vertex counts; flush long before reaching them.
+constexpr std::size_t kFlushVertices = 1u << 20;
+
+constexpr SDL_Color Transparent(SDL_Color c) {
+    return {c.r, c.g, c.b, 0};
+}
+
+// Twice the signed area: its sign gives the winding.
+float SignedArea2(std::span<const Vector2> points) {
+    float sum = 0.0f;
+    for (std::size_t i = 0, n = points.size(); i < n; ++i) {
+        const Vector2 a = points[i], b = points[(i + 1) % n];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum;
+}
+
+}  // namespace
+
+GeometryBatch::GeometryBatch(SDL_Renderer& renderer) : renderer_(renderer) {
+    vertices_.reserve(kReservedVertices);
+    indices_.reserve(kReservedVertices * 3);
+    normals_.reserve(1024);
+}
+
+void GeometryBatch::SetTexture(SDL_Texture* texture) {
+    if (texture == texture_)
+        return;
+    Flush();
+    texture_ = texture;
+}
+
+void GeometryBatch::SetSolidTexture(SDL_Texture* texture, Vector2 whiteUv) {
+    solidTexture_ = texture;
+    whiteUv_ = whiteUv;
+}
+
+int GeometryBatch::AddVertex(Vector2 p, SDL_Color colour) {
+    vertices_.push_back({{p.x, p.y}, colour, {whiteUv_.x, whiteUv_.y}});
+    return static_cast<int>(vertices_.size()) - 1;
+}
+
+int GeometryBatch::AddVertex(Vector2 p, SDL_Color colour, Vector2 uv) {
+    vertices_.push_back({{p.x, p.y}, colour, {uv.x, uv.y}});
+    return static_cast<int>(vertices_.size()) - 1;
+}
+
+void GeometryBatch::AddTriangle(int a, int b, int c) {
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+}
+
+// For each vertex the direction that moves both of its edges outward by one unit.
+void GeometryBatch::ComputeEdgeNormals(std::span<const Vector2> points) {
+    const std::size_t n = points.size();
+    const float outward = SignedArea2(points) >= 0.0f ? 1.0f : -1.0f;
+    normals_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 d = (points[(i + 1) % n] - points[i]).Normalized();
+        normals_.push_back(Vector2{d.y, -d.x} * outward);  // of the edge i -> i+1
+    }
+    const Vector2 last = normals_.back();
+    for (std::size_t i = n; i-- > 0;) {
+        const Vector2 before = i == 0 ? last : normals_[i - 1];
+        const Vector2 mid = (before + normals_[i]) * 0.5f;
+        const float lengthSq = std::max(mid.LengthSq(), 0.01f);  // caps very sharp corners
+        normals_[i] = mid / lengthSq;
+    }
+}
+
+void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour, float feather) {
+    const std::size_t n = points.size();
+    if (n < 3 || colour.a == 0)
+        return;
+    SetTexture(solidTexture_);
+    const int base = static_cast<int>(vertices_.size());
+    if (feather <= 0.0f) {
+        for (Vector2 p : points)
+            AddVertex(p, colour);
+        for (int i = 1; i + 1 < static_cast<int>(n); ++i)
+            AddTriangle(base, base + i, base + i + 1);
+        return;
+    }
+    ComputeEdgeNormals(points);
+    const float half = feather * 0.5f;
+    for (std::size_t i = 0; i < n; ++i) {
+        AddVertex(points[i] - normals_[i] * half, colour);               // inner: 2i
+        AddVertex(points[i] + normals_[i] * half, Transparent(colour));  // outer: 2i + 1
+    }
+    for (int i = 1; i + 1 < static_cast<int>(n); ++i)
+        AddTriangle(base, base + 2 * i, base + 2 * i + 2);
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        const int j = (i + 1) % static_cast<int>(n);
+        const int in0 = base + 2 * i, in1 = base + 2 * j;
+        AddTriangle(in0, in1, in1 + 1);
+        AddTriangle(in0, in1 + 1, in0 + 1);
+    }
+    if (vertices_.size() > kFlushVertices)
+        Flush();
+}
+
+void GeometryBatch::FillRing(Vector2 centre, float innerRadius, float outerRadius, int segments,
+                             SDL_Color colour, float feather) {
+    if (outerRadius <= innerRadius || segments < 3 || colour.a == 0)
+        return;
+    SetTexture(solidTexture_);
+    const float half = std::min(feather * 0.5f, (outerRadius - innerRadius) * 0.5f);
+    // Four loops from the inside out: clear, solid, solid, clear.
+    const float radii[4] = {std::max(innerRadius - half, 0.0f), innerRadius + half,
+                            outerRadius - half, outerRadius + half};
+    const SDL_Color colours[4] = {Transparent(colour), colour, colour, Transparent(colour)};
+    const int base = static_cast<int>(vertices_.size());
+    const float step = 6.2831853f / static_cast<float>(segments);
+    for (int s = 0; s < segments; ++s) {
+        const Vector2 dir{std::cos(step * static_cast<float>(s)),
+                          std::sin(step * static_cast<float>(s))};
+        for (int loop = 0; loop < 4; ++loop)
+            AddVertex(centre + dir * radii[loop], colours[loop]);
+    }
+    for (int s = 0; s < segments; ++s) {
+        const int a = base + 4 * s, b = base + 4 * ((s + 1) % segments);
+        for (int loop = 0; loop < 3; ++loop) {
+            AddTriangle(a + loop, b + loop, b + loop + 1);
+            AddTriangle(a + loop, b + loop + 1, a + loop + 1);
+        }
+    }
+    if (vertices_.size() > kFlushVertices)
+        Flush();
+}
+
+void GeometryBatch::TexturedQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
+                                 SDL_Color colour) {
+    const int a = AddVertex(min, colour, uvMin);
+    const int b = AddVertex({max.x, min.y}, colour, {uvMax.x, uvMin.y});
+    const int c = AddVertex(max, colour, uvMax);
+    const int d = AddVertex({min.x, max.y}, colour, {uvMin.x, uvMax.y});
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+void GeometryBatch::Flush() {
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++submissions_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace tanks::frontend

@@ -1,0 +1,61 @@
+#pragma once
+// Triangles collected for SDL_RenderGeometry, sent in as few calls as the textures allow.
+//
+// Coordinates here are renderer pixels. Filled shapes get a feathered edge: the outline
+// is pushed out and in by half the feather width and the colour fades to transparent
+// across it, which smooths edges by one pixel (anti-aliasing) or, with a wide feather,
+// makes a soft shadow. The buffers keep their capacity between frames, so a steady frame
+// allocates nothing.
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "platform/Vector2.h"
+
+namespace tanks::frontend {
+
+class GeometryBatch {
+public:
+    // The feather that anti-aliases an edge. [Units: pixels]
+    static constexpr float kEdgeFeather = 1.0f;
+
+    explicit GeometryBatch(SDL_Renderer& renderer);
+
+    // Later triangles sample `texture` (null: plain colour); flushes when it changes.
+    void SetTexture(SDL_Texture* texture);
+    // Filled shapes sample this texture at `whiteUv`, a white texel, instead of using no
+    // texture: shapes and text from one atlas then go in a single call.
+    void SetSolidTexture(SDL_Texture* texture, Vector2 whiteUv);
+    // A convex polygon, either winding. [Units: pixels]
+    void FillConvex(std::span<const Vector2> points, SDL_Color colour, float feather);
+    // The band between two circles. [Units: pixels]
+    void FillRing(Vector2 centre, float innerRadius, float outerRadius, int segments,
+                  SDL_Color colour, float feather);
+    // An axis-aligned quad of the current texture. [Units: pixels; uv 0 to 1]
+    void TexturedQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, SDL_Color colour);
+
+    // Sends what is collected to the renderer.
+    void Flush();
+    // Vertices and indices collected and not yet sent.
+    std::size_t PendingVertices() const { return vertices_.size(); }
+    // Calls to SDL_RenderGeometry since construction (for benchmarks and tests).
+    long long Submissions() const { return submissions_; }
+
+private:
+    int AddVertex(Vector2 p, SDL_Color colour);  // a solid one
+    int AddVertex(Vector2 p, SDL_Color colour, Vector2 uv);
+    void AddTriangle(int a, int b, int c);
+    void ComputeEdgeNormals(std::span<const Vector2> points);
+
+    SDL_Renderer& renderer_;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Texture* solidTexture_ = nullptr;
+    Vector2 whiteUv_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Vector2> normals_;  // scratch: per-vertex offset directions
+    long long submissions_ = 0;
+};
+
+}  // namespace tanks::frontend
