@@ -20,7 +20,6 @@
 namespace tanks::frontend {
 namespace {
 
-
 struct Scene {
     std::unique_ptr<SdlSession> sdl;
     std::unique_ptr<Window> window;

@@ -103,10 +103,14 @@ int Window::RefreshRate() const {
 void Window::SetFullscreen(bool fullscreen) {
     if (fullscreen == fullscreen_)
         return;
-    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
         0) {
-        fullscreen_ = fullscreen;
+        return;
     }
+    fullscreen_ = fullscreen;
+    // Back in a window, the size it had before (not every video driver restores it).
+    if (!fullscreen)
+        SDL_SetWindowSize(window_.get(), windowedSize_.width, windowedSize_.height);
 }
 
 bool Window::IsFullscreenKey(const SDL_KeyboardEvent& key) {

@@ -1,0 +1,191 @@
+#include "frontend/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "SdlFixture.h"
+#include "frontend/Camera.h"
+#include "frontend/FontAtlas.h"
+#include "frontend/Screenshot.h"
+#include "frontend/Window.h"
+
+namespace tanks::frontend {
+namespace {
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+constexpr Color kBackground = Color::FromBytes(31, 42, 34);
+constexpr Rgb kBackgroundRgb{31, 42, 34};
+
+class CanvasTest : public testing::SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        std::string error;
+        window = Window::Open({}, &error);
+        ASSERT_TRUE(window) << error;
+        font = FontAtlas::Create(window->Renderer(), &error);
+        ASSERT_TRUE(font) << error;
+        canvas = std::make_unique<Canvas>(window->Renderer());
+        canvas->SetFont(font.get());
+        camera.SetViewport(window->OutputSize());
+        canvas->SetTransform(camera.Transform());
+        canvas->Clear(kBackground);
+    }
+    void TearDown() override {
+        canvas.reset();
+        font.reset();
+        window.reset();
+        SdlTest::TearDown();
+    }
+    Image Shot() {
+        canvas->Flush();
+        std::string error;
+        std::optional<Image> image = ReadRendererPixels(window->Renderer(), &error);
+        EXPECT_TRUE(image) << error;
+        return image ? *image : Image{};
+    }
+    // The pixel under a world point.
+    static Rgb At(const Image& image, const Camera& cam, Vector2 world) {
+        const Vector2 p = cam.WorldToScreen(world);
+        return image.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<FontAtlas> font;
+    std::unique_ptr<Canvas> canvas;
+    Camera camera;
+};
+
+TEST_F(CanvasTest, ShapesCoverTheirWorldAreaInTheirColour) {
+    canvas->Rect({-1, -1}, {1, 1}, Color::FromBytes(255, 0, 0));
+    canvas->Circle({5, 0}, 1.0f, Color::FromBytes(0, 0, 255));
+    canvas->Ring({-5, 0}, 0.5f, 1.0f, Color::FromBytes(0, 255, 0));
+    canvas->Line({0, 5}, {4, 5}, 0.5f, Color::FromBytes(255, 255, 255));
+    canvas->RotatedRect({0, -5}, {2.0f, 0.4f}, 45.0f, Color::FromBytes(255, 255, 0));
+    canvas->RoundedRect({9, 4}, {2.0f, 2.0f}, 0.6f, 0.0f, Color::FromBytes(255, 0, 255));
+    const Vector2 triangle[] = {{8, -6}, {11, -6}, {8, -3}};
+    canvas->Polygon(triangle, Color::FromBytes(0, 255, 255));
+    const Image image = Shot();
+    struct Probe {
+        Vector2 world;
+        Rgb colour;
+    };
+    const Probe probes[] = {
+        {{0, 0}, {255, 0, 0}},
+        {{0.9f, -0.9f}, {255, 0, 0}},
+        {{1.2f, 0}, kBackgroundRgb},
+        {{5, 0}, {0, 0, 255}},
+        {{5, 0.9f}, {0, 0, 255}},
+        {{5.8f, 0.8f}, kBackgroundRgb},
+        {{-5, 0}, kBackgroundRgb},
+        {{-4.25f, 0}, {0, 255, 0}},
+        {{-5, -0.75f}, {0, 255, 0}},
+        {{-3.8f, 0}, kBackgroundRgb},
+        {{2, 5}, {255, 255, 255}},
+        {{2, 5.4f}, kBackgroundRgb},
+        {{0.5f, -4.5f}, {255, 255, 0}},
+        {{0.5f, -5.5f}, kBackgroundRgb},
+        {{9, 4}, {255, 0, 255}},
+        {{9.95f, 4}, {255, 0, 255}},
+        {{9.93f, 4.93f}, kBackgroundRgb},
+        {{8.5f, -5.5f}, {0, 255, 255}},
+        {{10.5f, -3.5f}, kBackgroundRgb},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(At(image, camera, p.world), p.colour) << p.world.x << "," << p.world.y;
+    }
+}
+
+TEST_F(CanvasTest, EdgesBlendOverAboutAPixel) {
+    canvas->Rect({-1, -1}, {1, 1}, Color::FromBytes(255, 255, 255));
+    const Image image = Shot();
+    const int edge = static_cast<int>(camera.WorldToScreen({1, 0}).x);
+    const int y = image.height / 2;
+    EXPECT_EQ(image.At(edge - 2, y)[0], 255);
+    EXPECT_EQ(image.At(edge + 2, y), kBackgroundRgb);
+    int between = 0;  // pixels neither the shape's nor the floor's
+    for (int x = edge - 2; x <= edge + 2; ++x) {
+        const std::uint8_t r = image.At(x, y)[0];
+        between += r > kBackgroundRgb[0] && r < 255 ? 1 : 0;
+    }
+    EXPECT_GE(between, 1);
+    EXPECT_LE(between, 2);
+}
+
+TEST_F(CanvasTest, TranslucentShapesBlendWithWhatIsBelow) {
+    canvas->Rect({-1, -1}, {1, 1}, {1.0f, 1.0f, 1.0f, 0.5f});
+    const Rgb mid = At(Shot(), camera, {0, 0});
+    EXPECT_NEAR(mid[0], (31 + 255) / 2, 2);
+    EXPECT_NEAR(mid[1], (42 + 255) / 2, 2);
+}
+
+TEST_F(CanvasTest, AShadowFallsDarkBelowAndRightOfTheShapeAndNowhereElse) {
+    const ShadowStyle style;
+    canvas->BeginShadow(style);
+    canvas->Rect({-1, -1}, {1, 1}, Color::FromBytes(200, 200, 200));
+    canvas->EndShadow();
+    canvas->Rect({-1, -1}, {1, 1}, Color::FromBytes(200, 200, 200));
+    const Image image = Shot();
+    EXPECT_EQ(At(image, camera, {0, 0}), (Rgb{200, 200, 200}));
+    const Rgb below = At(image, camera, {0.5f, -1.0f + style.offset.y * 0.5f});
+    EXPECT_LT(below[1], kBackgroundRgb[1]);
+    const Rgb aboveLeft = At(image, camera, {-1.0f - style.offset.x, 1.0f - style.offset.y * 2});
+    EXPECT_EQ(aboveLeft, kBackgroundRgb);
+    EXPECT_EQ(At(image, camera, {0, 2}), kBackgroundRgb);
+}
+
+TEST_F(CanvasTest, TextIsDrawnWhereItIsMeasured) {
+    canvas->SetTransform(ViewTransform::Pixels());
+    canvas->Clear({0, 0, 0, 1});
+    const float width = canvas->TextWidth("TANKS", 26.0f);
+    EXPECT_FLOAT_EQ(width, 2.0f * canvas->TextWidth("TANKS", 13.0f));
+    EXPECT_FLOAT_EQ(canvas->TextWidth("", 26.0f), 0.0f);
+    EXPECT_GT(width, 26.0f * 2);
+    canvas->Text({100, 100}, "TANKS", {26.0f});
+    const Image image = Shot();
+    int inside = 0, outside = 0;
+    for (int y = 90; y < 140; ++y) {
+        for (int x = 90; x < 100 + static_cast<int>(width) + 20; ++x) {
+            const bool lit = image.At(x, y)[0] > 128;
+            const bool inBox =
+                x >= 100 && x < 100 + static_cast<int>(width) + 1 && y >= 100 && y < 126;
+            (inBox ? inside : outside) += lit ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(CanvasTest, OutlinedTextHasADarkRimOnALightGround) {
+    canvas->SetTransform(ViewTransform::Pixels());
+    canvas->Clear({0.6f, 0.6f, 0.6f, 1});
+    TextStyle style{13.0f};
+    style.outline = true;
+    style.align = TextAlign::Centre;
+    style.baseline = TextBaseline::Middle;
+    canvas->Text({640, 360}, "I", style);
+    const Image image = Shot();
+    int white = 0, dark = 0;
+    for (int y = 350; y < 370; ++y) {
+        for (int x = 630; x < 650; ++x) {
+            const std::uint8_t v = image.At(x, y)[0];
+            white += v > 240 ? 1 : 0;
+            dark += v < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 5);
+    EXPECT_GT(dark, white);  // the rim goes all round the strokes
+}
+
+TEST_F(CanvasTest, AFrameOfShapesAndTextGoesToTheRendererInOneCall) {
+    const long long before = canvas->Batch().Submissions();
+    for (int i = 0; i < 20; ++i) {
+        canvas->Circle({static_cast<float>(i) - 10, 0}, 0.4f, {1, 0, 0, 1});
+        canvas->Text({static_cast<float>(i) - 10, 1}, "name", {0.3f});
+    }
+    canvas->Flush();
+    EXPECT_EQ(canvas->Batch().Submissions() - before, 1);
+}
+
+}  // namespace
+}  // namespace tanks::frontend
