@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"
@@ -24,6 +26,14 @@ void WriteText(const fs::path& file, const std::string& text) {
 
 std::string ReadText(const fs::path& file) {
     return Resources::ReadFile(file).value_or("<none>");
+}
+
+// "key" and 3 give "key3". Appended rather than a literal + std::to_string, which g++ 12
+// at -O3 reports as an overlapping copy (a false -Wrestrict).
+std::string NumberedKey(std::string_view prefix, std::size_t i) {
+    std::string key(prefix);
+    key += std::to_string(i);
+    return key;
 }
 
 class PreferencesFile : public ::testing::Test {
@@ -56,7 +66,7 @@ TEST_F(PreferencesFile, EveryStringValueComesBackExactly) {
     {
         auto prefs = Preferences::OpenFile(file);
         for (std::size_t i = 0; i < values.size(); ++i) {
-            prefs->SetString("key" + std::to_string(i), values[i]);
+            prefs->SetString(NumberedKey("key", i), values[i]);
         }
         prefs->SetString("odd \"key\"=\n", "value");
         ASSERT_TRUE(prefs->Flush());
@@ -64,7 +74,7 @@ TEST_F(PreferencesFile, EveryStringValueComesBackExactly) {
     LogCapture log;
     auto reread = Preferences::OpenFile(file);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        EXPECT_EQ(reread->GetString("key" + std::to_string(i), "<missing>"), values[i]) << i;
+        EXPECT_EQ(reread->GetString(NumberedKey("key", i), "<missing>"), values[i]) << i;
     }
     EXPECT_EQ(reread->GetString("odd \"key\"=\n"), "value");
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
@@ -75,13 +85,13 @@ TEST_F(PreferencesFile, IntegersComeBackExactlyAtTheirLimits) {
     {
         auto prefs = Preferences::OpenFile(file);
         for (std::size_t i = 0; i < values.size(); ++i) {
-            prefs->SetInt("n" + std::to_string(i), values[i]);
+            prefs->SetInt(NumberedKey("n", i), values[i]);
         }
         ASSERT_TRUE(prefs->Flush());
     }
     auto reread = Preferences::OpenFile(file);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        EXPECT_EQ(reread->GetInt("n" + std::to_string(i), 12345), values[i]);
+        EXPECT_EQ(reread->GetInt(NumberedKey("n", i), 12345), values[i]);
     }
 }
 
