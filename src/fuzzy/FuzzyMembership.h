@@ -45,45 +45,45 @@ public:
     // Rises from peak - left (excluded) to the peak, falls to peak + right (excluded).
     static FuzzyMembership Triangle(float peak, float left, float right) {
         FuzzyMembership m(peak, left, right);
-        m.data_.riseSlope = 1.0f / left;
-        m.data_.riseBase = 0.0f;
-        m.data_.fallSlope = -1.0f / right;
+        m.data.riseSlope = 1.0f / left;
+        m.data.riseBase = 0.0f;
+        m.data.fallSlope = -1.0f / right;
         return m;
     }
     // 1 from peak - left (included) to the peak, falls to peak + right (excluded).
     static FuzzyMembership LeftShoulder(float peak, float left, float right) {
         FuzzyMembership m(peak, left, right);
-        m.data_.lowOpen = Below(m.data_.leftBound);
-        m.data_.fallSlope = -1.0f / right;
+        m.data.lowOpen = Below(m.data.leftBound);
+        m.data.fallSlope = -1.0f / right;
         return m;
     }
     // Rises from peak - left (excluded) to the peak, 1 up to peak + right (included).
     static FuzzyMembership RightShoulder(float peak, float left, float right) {
         FuzzyMembership m(peak, left, right);
-        m.data_.riseSlope = 1.0f / left;
-        m.data_.riseBase = 0.0f;
-        m.data_.highOpen = Above(peak + right);
+        m.data.riseSlope = 1.0f / left;
+        m.data.riseBase = 0.0f;
+        m.data.highOpen = Above(peak + right);
         return m;
     }
     // 1 from mid - left to mid + right, both included; it has no special case at 0.
     static FuzzyMembership Singleton(float mid, float left, float right) {
         FuzzyMembership m(mid, left, right);
-        m.data_.lowOpen = Below(m.data_.leftBound);
-        m.data_.split = mid + right;  // the whole set is its flat rising side
-        m.data_.highOpen = m.data_.split;
-        m.data_.oneAtZero = false;
+        m.data.lowOpen = Below(m.data.leftBound);
+        m.data.split = mid + right;  // the whole set is its flat rising side
+        m.data.highOpen = m.data.split;
+        m.data.oneAtZero = false;
         return m;
     }
 
-    float Of(float val) const { return FuzzyDegree(val, data_); }
-    const FuzzyMembershipData<float, bool>& Data() const { return data_; }
+    float Of(float val) const { return FuzzyDegree(val, data); }
+    const FuzzyMembershipData<float, bool>& Data() const { return data; }
 
 private:
     // Flat on both sides with both bounds excluded; the named shapes adjust from here.
     FuzzyMembership(float peak, float left, float right)
-        : data_{peak - left, peak - left, peak, peak + right, 0.0f, 1.0f, 0.0f,
-                // A set with a zero offset is 1 at the value 0 (every such set peaks there).
-                left == 0.0f || right == 0.0f} {}
+        : data{peak - left, peak - left, peak, peak + right, 0.0f, 1.0f, 0.0f,
+               // A set with a zero offset is 1 at the value 0 (every such set peaks there).
+               left == 0.0f || right == 0.0f} {}
 
     static float Below(float bound) {
         return std::nextafter(bound, -std::numeric_limits<float>::infinity());
@@ -92,7 +92,7 @@ private:
         return std::nextafter(bound, std::numeric_limits<float>::infinity());
     }
 
-    FuzzyMembershipData<float, bool> data_;
+    FuzzyMembershipData<float, bool> data;
 };
 
 }  // namespace tanks

@@ -10,20 +10,20 @@ FuzzyVariable& FuzzyModule::CreateFLV(std::string_view varName) {
     auto fresh = std::make_unique<FuzzyVariable>();
     FuzzyVariable& stored = *fresh;
     const NameKey key = NameKey::Of(varName);
-    for (auto& entry : variables_) {
+    for (auto& entry : variables) {
         if (entry.Matches(key, varName)) {
-            replacedVariables_.push_back(std::move(entry.variable));
+            replacedVariables.push_back(std::move(entry.variable));
             entry.variable = std::move(fresh);
             return stored;
         }
     }
-    variables_.push_back({std::string(varName), key, std::move(fresh)});
+    variables.push_back({std::string(varName), key, std::move(fresh)});
     return stored;
 }
 
 void FuzzyModule::AddRule(const FuzzyTerm& antecedent, const FuzzyTerm& consequence) {
-    rules_.push_back(std::make_unique<FuzzyRule>(antecedent, consequence));
-    plan_.Add(*rules_.back());
+    rules.push_back(std::make_unique<FuzzyRule>(antecedent, consequence));
+    plan.Add(*rules.back());
 }
 
 void FuzzyModule::ThrowUnknown(std::string_view name) {
@@ -34,7 +34,7 @@ float FuzzyModule::FireAndDefuzzify(FuzzyVariable* variable, std::string_view ke
                                     DefuzzifyMethod method) {
     // The plan clears every rule's consequent, then fires every rule, in the order of
     // addition; only then is an unknown name an error.
-    plan_.Fire();
+    plan.Fire();
     if (variable == nullptr)
         ThrowUnknown(key);
     switch (method) {

@@ -43,7 +43,7 @@ public:
     float Defuzzify(std::string_view key, DefuzzifyMethod method) {
         FuzzyVariable* variable = Find(key);
         if (variable != nullptr && method == DefuzzifyMethod::MaxAv)
-            return plan_.FireAndDefuzzifyMaxAv(*variable);
+            return plan.FireAndDefuzzifyMaxAv(*variable);
         return FireAndDefuzzify(variable, key, method);
     }
 
@@ -53,7 +53,7 @@ public:
             ThrowUnknown(name);
         return *variable;
     }
-    std::size_t RuleCount() const { return rules_.size(); }
+    std::size_t RuleCount() const { return rules.size(); }
 
 private:
     // A name's length and, for names of 8 to 16 characters, its first and last 8 bytes:
@@ -87,7 +87,7 @@ private:
     // The variable stored under name, or nullptr.
     FuzzyVariable* Find(std::string_view name) const {
         const NameKey wanted = NameKey::Of(name);
-        for (const auto& entry : variables_) {
+        for (const auto& entry : variables) {
             if (entry.Matches(wanted, name))
                 return entry.variable.get();
         }
@@ -99,10 +99,10 @@ private:
     float FireAndDefuzzify(FuzzyVariable* variable, std::string_view key, DefuzzifyMethod method);
 
     // A handful of variables: a list searched by name is the fastest map here.
-    std::vector<NamedVariable> variables_;
-    std::vector<std::unique_ptr<FuzzyVariable>> replacedVariables_;
-    std::vector<std::unique_ptr<FuzzyRule>> rules_;
-    FuzzyRulePlan plan_;
+    std::vector<NamedVariable> variables;
+    std::vector<std::unique_ptr<FuzzyVariable>> replacedVariables;
+    std::vector<std::unique_ptr<FuzzyRule>> rules;
+    FuzzyRulePlan plan;
 };
 
 }  // namespace tanks

@@ -9,18 +9,18 @@ namespace tanks {
 class FuzzyRule {
 public:
     FuzzyRule(const FuzzyTerm& ant, const FuzzyTerm& con)
-        : antecedent_(ant.Clone()), consequence_(con.Clone()) {}
+        : antecedent(ant.Clone()), consequence(con.Clone()) {}
 
-    void SetConfidenceOfConsequentToZero() { consequence_->ClearDOM(); }
+    void SetConfidenceOfConsequentToZero() { consequence->ClearDOM(); }
     // Raises the consequence with the antecedent's degree.
-    void Calculate() { consequence_->OrWithDOM(antecedent_->GetDOM()); }
+    void Calculate() { consequence->OrWithDOM(antecedent->GetDOM()); }
 
-    const FuzzyTerm& Antecedent() const { return *antecedent_; }
-    const FuzzyTerm& Consequence() const { return *consequence_; }
+    const FuzzyTerm& Antecedent() const { return *antecedent; }
+    const FuzzyTerm& Consequence() const { return *consequence; }
 
 private:
-    std::unique_ptr<FuzzyTerm> antecedent_;
-    std::unique_ptr<FuzzyTerm> consequence_;
+    std::unique_ptr<FuzzyTerm> antecedent;
+    std::unique_ptr<FuzzyTerm> consequence;
 };
 
 }  // namespace tanks

@@ -13,14 +13,14 @@
 namespace tanks {
 
 void FuzzyRulePlan::Add(FuzzyRule& rule) {
-    rules_.push_back(&rule);
+    rules.push_back(&rule);
     FlatTerm ant;
     FlatTerm con;
-    if (allFlat_ && Flatten(rule.Antecedent(), ant) && Flatten(rule.Consequence(), con)) {
-        antecedents_.push_back(ant);
-        consequences_.push_back(con);
+    if (allFlat && Flatten(rule.Antecedent(), ant) && Flatten(rule.Consequence(), con)) {
+        antecedents.push_back(ant);
+        consequences.push_back(con);
     } else {
-        allFlat_ = false;
+        allFlat = false;
     }
     Regroup();
 }
@@ -63,17 +63,17 @@ bool FuzzyRulePlan::Flatten(const FuzzyTerm& term, FlatTerm& out) {
 }
 
 void FuzzyRulePlan::Regroup() {
-    offers_.clear();
-    shorts_.clear();
-    groups_.clear();
-    binding_ = AverageBinding{};
-    grouped_ = false;
-    if (!allFlat_)
+    offers.clear();
+    shorts.clear();
+    groups.clear();
+    binding = AverageBinding{};
+    grouped = false;
+    if (!allFlat)
         return;
     // A rule that reads a set some rule writes makes the order matter.
-    for (const FlatTerm& con : consequences_) {
+    for (const FlatTerm& con : consequences) {
         for (std::uint8_t c = 0; c < con.count; ++c) {
-            for (const FlatTerm& ant : antecedents_) {
+            for (const FlatTerm& ant : antecedents) {
                 for (std::uint8_t a = 0; a < ant.count; ++a) {
                     if (ant.operands[a].set == con.operands[c].set)
                         return;
@@ -83,34 +83,34 @@ void FuzzyRulePlan::Regroup() {
     }
     // The output sets in order of first appearance; then each one's offers in rule order.
     std::vector<FuzzySetBase*> outputs;
-    for (const FlatTerm& con : consequences_) {
+    for (const FlatTerm& con : consequences) {
         for (std::uint8_t c = 0; c < con.count; ++c) {
             if (std::find(outputs.begin(), outputs.end(), con.operands[c].set) == outputs.end())
                 outputs.push_back(con.operands[c].set);
         }
     }
     for (FuzzySetBase* output : outputs) {
-        Group group{output, static_cast<std::uint32_t>(shorts_.size()), 0,
-                    static_cast<std::uint32_t>(offers_.size()), 0};
-        for (std::size_t r = 0; r < consequences_.size(); ++r) {
+        Group group{output, static_cast<std::uint32_t>(shorts.size()), 0,
+                    static_cast<std::uint32_t>(offers.size()), 0};
+        for (std::size_t r = 0; r < consequences.size(); ++r) {
             // Both operators, as consequents, raise every operand alike.
-            const FlatTerm& con = consequences_[r];
+            const FlatTerm& con = consequences[r];
             for (std::uint8_t c = 0; c < con.count; ++c) {
                 if (con.operands[c].set != output)
                     continue;
-                const Offer offer = MakeOffer(antecedents_[r], con.operands[c].hedge);
+                const Offer offer = MakeOffer(antecedents[r], con.operands[c].hedge);
                 ShortOffer lean;
                 if (MakeShort(offer, lean))
-                    shorts_.push_back(lean);
+                    shorts.push_back(lean);
                 else
-                    offers_.push_back(offer);
+                    offers.push_back(offer);
             }
         }
-        group.shortEnd = static_cast<std::uint32_t>(shorts_.size());
-        group.end = static_cast<std::uint32_t>(offers_.size());
-        groups_.push_back(group);
+        group.shortEnd = static_cast<std::uint32_t>(shorts.size());
+        group.end = static_cast<std::uint32_t>(offers.size());
+        groups.push_back(group);
     }
-    grouped_ = true;
+    grouped = true;
 }
 
 FuzzyRulePlan::Offer FuzzyRulePlan::MakeOffer(const FlatTerm& antecedent, Hedge conHedge) {
@@ -203,59 +203,59 @@ inline float FuzzyRulePlan::Largest(const ShortOffer* shortBegin, const ShortOff
 }
 
 float FuzzyRulePlan::Largest(const Group& group) const {
-    return Largest(shorts_.data() + group.shortBegin, shorts_.data() + group.shortEnd,
-                   offers_.data() + group.begin, offers_.data() + group.end);
+    return Largest(shorts.data() + group.shortBegin, shorts.data() + group.shortEnd,
+                   offers.data() + group.begin, offers.data() + group.end);
 }
 
 void FuzzyRulePlan::Fire() {
-    if (!grouped_) {
+    if (!grouped) {
         FireInOrder();
         return;
     }
-    for (const Group& group : groups_)
+    for (const Group& group : groups)
         group.set->SetDOM(Largest(group));
 }
 
 void FuzzyRulePlan::Bind(const FuzzyVariable& output) {
-    binding_ = AverageBinding{&output, output.Revision(), {}, {}};
-    std::vector<bool> inVariable(groups_.size(), false);
+    binding = AverageBinding{&output, output.Revision(), {}, {}};
+    std::vector<bool> inVariable(groups.size(), false);
     for (std::size_t s = 0; s < output.SetCount(); ++s) {
         FuzzySetBase& set = output.Member(s);
         AverageStep step{
             set.DegreeSlot(), set.RepresentativeValue(), false, nullptr, nullptr, nullptr, nullptr};
-        for (std::size_t g = 0; g < groups_.size(); ++g) {
-            const Group& group = groups_[g];
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const Group& group = groups[g];
             if (group.set == &set) {
                 step.fired = true;
-                step.shortBegin = shorts_.data() + group.shortBegin;
-                step.shortEnd = shorts_.data() + group.shortEnd;
-                step.begin = offers_.data() + group.begin;
-                step.end = offers_.data() + group.end;
-                binding_.onlyShort = binding_.onlyShort && group.begin == group.end;
+                step.shortBegin = shorts.data() + group.shortBegin;
+                step.shortEnd = shorts.data() + group.shortEnd;
+                step.begin = offers.data() + group.begin;
+                step.end = offers.data() + group.end;
+                binding.onlyShort = binding.onlyShort && group.begin == group.end;
                 inVariable[g] = true;
             }
         }
-        binding_.steps.push_back(step);
+        binding.steps.push_back(step);
     }
-    for (std::size_t g = 0; g < groups_.size(); ++g) {
+    for (std::size_t g = 0; g < groups.size(); ++g) {
         if (!inVariable[g])
-            binding_.otherGroups.push_back(groups_[g]);
+            binding.otherGroups.push_back(groups[g]);
     }
-    binding_.onlyShort = binding_.onlyShort && binding_.otherGroups.empty();
+    binding.onlyShort = binding.onlyShort && binding.otherGroups.empty();
 }
 
 float FuzzyRulePlan::FireAndDefuzzifyMaxAvUnbound(const FuzzyVariable& output) {
-    if (!grouped_) {
+    if (!grouped) {
         FireInOrder();
         return output.DefuzzifyMaxAv();
     }
     Bind(output);
-    return binding_.onlyShort ? AverageShort() : FireAndAverage();
+    return binding.onlyShort ? AverageShort() : FireAndAverage();
 }
 
 float FuzzyRulePlan::FireAndAverage() {
     // The groups are independent, so those of other variables may fire first.
-    for (const Group& group : binding_.otherGroups)
+    for (const Group& group : binding.otherGroups)
         group.set->SetDOM(Largest(group));
     return Average<false>();
 }
@@ -269,7 +269,7 @@ template <bool OnlyShort>
 float FuzzyRulePlan::Average() const {
     float bottom = 0.0f;
     float top = 0.0f;
-    for (const AverageStep& step : binding_.steps) {
+    for (const AverageStep& step : binding.steps) {
         float dom = *step.dom;
         if (step.fired) {
             dom = Largest(step.shortBegin, step.shortEnd, OnlyShort ? nullptr : step.begin,
@@ -283,9 +283,9 @@ float FuzzyRulePlan::Average() const {
 }
 
 void FuzzyRulePlan::FireInOrder() {
-    for (FuzzyRule* rule : rules_)
+    for (FuzzyRule* rule : rules)
         rule->SetConfidenceOfConsequentToZero();
-    for (FuzzyRule* rule : rules_)
+    for (FuzzyRule* rule : rules)
         rule->Calculate();
 }
 

@@ -31,9 +31,9 @@ public:
     // Fires every rule as Fire does and returns output's average of maxima, which is the
     // same as Fire followed by output.DefuzzifyMaxAv().
     float FireAndDefuzzifyMaxAv(const FuzzyVariable& output) {
-        if (binding_.variable != &output || binding_.revision != output.Revision())
+        if (binding.variable != &output || binding.revision != output.Revision())
             return FireAndDefuzzifyMaxAvUnbound(output);
-        return binding_.onlyShort ? AverageShort() : FireAndAverage();
+        return binding.onlyShort ? AverageShort() : FireAndAverage();
     }
 
 private:
@@ -69,8 +69,8 @@ private:
         float k;
         float m;
     };
-    // An output set and its offers: shorts_[shortBegin, shortEnd) and
-    // offers_[begin, end).
+    // An output set and its offers: shorts[shortBegin, shortEnd) and
+    // offers[begin, end).
     struct Group {
         FuzzySetBase* set;
         std::uint32_t shortBegin;
@@ -119,15 +119,15 @@ private:
     template <bool OnlyShort>
     float Average() const;
 
-    std::vector<FuzzyRule*> rules_;
-    std::vector<FlatTerm> antecedents_;   // per rule, when flat
-    std::vector<FlatTerm> consequences_;  // per rule, when flat
-    bool allFlat_ = true;
-    std::vector<Offer> offers_;       // grouped by output set, valid when grouped_
-    std::vector<ShortOffer> shorts_;  // likewise
-    std::vector<Group> groups_;
-    bool grouped_ = false;
-    AverageBinding binding_;
+    std::vector<FuzzyRule*> rules;
+    std::vector<FlatTerm> antecedents;   // per rule, when flat
+    std::vector<FlatTerm> consequences;  // per rule, when flat
+    bool allFlat = true;
+    std::vector<Offer> offers;       // grouped by output set, valid when grouped
+    std::vector<ShortOffer> shorts;  // likewise
+    std::vector<Group> groups;
+    bool grouped = false;
+    AverageBinding binding;
 };
 
 }  // namespace tanks

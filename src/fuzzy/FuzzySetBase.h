@@ -13,30 +13,30 @@ public:
 
     // The membership of a crisp value, in [0, 1]. The shapes differ only in the data of
     // their FuzzyMembership, so a degree needs no virtual call.
-    float CalculateDOM(float val) const { return membership_.Of(val); }
-    const FuzzyMembership& Membership() const { return membership_; }
+    float CalculateDOM(float val) const { return membership.Of(val); }
+    const FuzzyMembership& Membership() const { return membership; }
 
-    float DOM() const { return dom_; }
-    void SetDOM(float val) { dom_ = val; }
+    float DOM() const { return dom; }
+    void SetDOM(float val) { dom = val; }
     // Raises the degree to val when val is larger.
     // (Written as a select so the rules fire without data-dependent branches.)
-    void OrWithDOM(float val) { dom_ = val > dom_ ? val : dom_; }
-    void ClearDOM() { dom_ = 0.0f; }
+    void OrWithDOM(float val) { dom = val > dom ? val : dom; }
+    void ClearDOM() { dom = 0.0f; }
     // Where the degree is kept, for a variable that writes the degrees of its sets in bulk.
-    float* DegreeSlot() { return &dom_; }
-    const float* DegreeSlot() const { return &dom_; }
+    float* DegreeSlot() { return &dom; }
+    const float* DegreeSlot() const { return &dom; }
 
     // The value that stands for the set in the average of maxima; fixed at creation.
-    float RepresentativeValue() const { return representativeValue_; }
+    float RepresentativeValue() const { return representativeValue; }
 
 protected:
-    FuzzySetBase(float representativeValue, const FuzzyMembership& membership)
-        : representativeValue_(representativeValue), membership_(membership) {}
+    FuzzySetBase(float representative, const FuzzyMembership& membershipFunction)
+        : representativeValue(representative), membership(membershipFunction) {}
 
 private:
-    float dom_ = 0.0f;
-    float representativeValue_;
-    FuzzyMembership membership_;
+    float dom = 0.0f;
+    float representativeValue;
+    FuzzyMembership membership;
 };
 
 }  // namespace tanks

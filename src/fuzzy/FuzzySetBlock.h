@@ -23,9 +23,9 @@ public:
     // Sets every set's degree to its membership of val.
     void Fuzzify(float val) const {
         using Floats = FuzzyLanes::Floats;
-        const Floats dom = FuzzyDegree(Floats{} + val, data_);
+        const Floats dom = FuzzyDegree(Floats{} + val, data);
         for (std::size_t i = 0; i < Lanes; ++i)
-            *targets_[i] = dom[i];
+            *targets[i] = dom[i];
     }
 
 private:
@@ -34,9 +34,9 @@ private:
         using Masks = std::int32_t __attribute__((vector_size(16)));
     };
 
-    FuzzyMembershipData<FuzzyLanes::Floats, FuzzyLanes::Masks> data_{};
-    float* targets_[Lanes];
-    std::size_t count_ = 0;
+    FuzzyMembershipData<FuzzyLanes::Floats, FuzzyLanes::Masks> data{};
+    float* targets[Lanes];
+    std::size_t count = 0;
 };
 
 }  // namespace tanks

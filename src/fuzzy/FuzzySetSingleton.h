@@ -8,18 +8,18 @@ class FuzzySetSingleton : public FuzzySetBase {
 public:
     FuzzySetSingleton(float mid, float left, float right)
         : FuzzySetBase(mid, FuzzyMembership::Singleton(mid, left, right)),
-          midPoint_(mid),
-          leftOffset_(left),
-          rightOffset_(right) {}
+          midPoint(mid),
+          leftOffset(left),
+          rightOffset(right) {}
 
-    float MidPoint() const { return midPoint_; }
-    float LeftOffset() const { return leftOffset_; }
-    float RightOffset() const { return rightOffset_; }
+    float MidPoint() const { return midPoint; }
+    float LeftOffset() const { return leftOffset; }
+    float RightOffset() const { return rightOffset; }
 
 private:
-    float midPoint_;
-    float leftOffset_;
-    float rightOffset_;
+    float midPoint;
+    float leftOffset;
+    float rightOffset;
 };
 
 }  // namespace tanks

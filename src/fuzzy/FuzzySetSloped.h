@@ -7,22 +7,22 @@ namespace tanks {
 
 class FuzzySetSloped : public FuzzySetBase {
 public:
-    float PeakPoint() const { return peakPoint_; }
-    float LeftOffset() const { return leftOffset_; }
-    float RightOffset() const { return rightOffset_; }
+    float PeakPoint() const { return peakPoint; }
+    float LeftOffset() const { return leftOffset; }
+    float RightOffset() const { return rightOffset; }
 
 protected:
-    FuzzySetSloped(float representativeValue, const FuzzyMembership& membership, float peak,
+    FuzzySetSloped(float representative, const FuzzyMembership& membershipFunction, float peak,
                    float left, float right)
-        : FuzzySetBase(representativeValue, membership),
-          peakPoint_(peak),
-          leftOffset_(left),
-          rightOffset_(right) {}
+        : FuzzySetBase(representative, membershipFunction),
+          peakPoint(peak),
+          leftOffset(left),
+          rightOffset(right) {}
 
 private:
-    float peakPoint_;
-    float leftOffset_;
-    float rightOffset_;
+    float peakPoint;
+    float leftOffset;
+    float rightOffset;
 };
 
 }  // namespace tanks

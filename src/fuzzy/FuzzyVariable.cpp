@@ -38,48 +38,48 @@ FzSet FuzzyVariable::AddSingletonSet(std::string_view name, float minBound, floa
 FzSet FuzzyVariable::Store(std::string_view name, std::unique_ptr<FuzzySetBase> set, float minBound,
                            float maxBound) {
     FuzzySetBase& stored = *set;
-    auto it = std::find(setNames_.begin(), setNames_.end(), name);
-    if (it != setNames_.end()) {
-        auto& slot = memberSets_[static_cast<std::size_t>(it - setNames_.begin())];
-        replacedSets_.push_back(std::move(slot));
+    auto it = std::find(setNames.begin(), setNames.end(), name);
+    if (it != setNames.end()) {
+        auto& slot = memberSets[static_cast<std::size_t>(it - setNames.begin())];
+        replacedSets.push_back(std::move(slot));
         slot = std::move(set);
     } else {
-        setNames_.emplace_back(name);
-        memberSets_.push_back(std::move(set));
+        setNames.emplace_back(name);
+        memberSets.push_back(std::move(set));
     }
     AdjustRangeToFit(minBound, maxBound);
-    ++revision_;
+    ++revision;
     RebuildBlocks();
     return FzSet(stored);
 }
 
 void FuzzyVariable::RebuildBlocks() {
-    blocks_.clear();
-    for (std::size_t i = 0; i < memberSets_.size(); ++i) {
+    blocks.clear();
+    for (std::size_t i = 0; i < memberSets.size(); ++i) {
         if (i % FuzzySetBlock::Lanes == 0)
-            blocks_.emplace_back(spare_);
-        blocks_.back().Add(*memberSets_[i]);
+            blocks.emplace_back(spare);
+        blocks.back().Add(*memberSets[i]);
     }
 }
 
 void FuzzyVariable::AdjustRangeToFit(float min, float max) {
-    if (min < minRange_)
-        minRange_ = min;
-    if (max > maxRange_)
-        maxRange_ = max;
+    if (min < minRange)
+        minRange = min;
+    if (max > maxRange)
+        maxRange = max;
 }
 
 FuzzySetBase& FuzzyVariable::Set(std::string_view name) const {
-    auto it = std::find(setNames_.begin(), setNames_.end(), name);
-    if (it != setNames_.end())
-        return *memberSets_[static_cast<std::size_t>(it - setNames_.begin())];
+    auto it = std::find(setNames.begin(), setNames.end(), name);
+    if (it != setNames.end())
+        return *memberSets[static_cast<std::size_t>(it - setNames.begin())];
     throw std::out_of_range("no fuzzy set named " + std::string(name));
 }
 
 float FuzzyVariable::DefuzzifyMaxAv() const {
     float bottom = 0.0f;
     float top = 0.0f;
-    for (const auto& set : memberSets_) {
+    for (const auto& set : memberSets) {
         bottom += set->DOM();
         top += set->DOM() * set->RepresentativeValue();
     }
@@ -89,12 +89,12 @@ float FuzzyVariable::DefuzzifyMaxAv() const {
 float FuzzyVariable::DefuzzifyCentroid(int numSamples) const {
     if (numSamples < 2)
         return 0.0f;
-    const float step = (maxRange_ - minRange_) / static_cast<float>(numSamples);
+    const float step = (maxRange - minRange) / static_cast<float>(numSamples);
     float area = 0.0f;
     float moment = 0.0f;
     for (int i = 1; i < numSamples; ++i) {
-        const float x = minRange_ + step * static_cast<float>(i);
-        for (const auto& set : memberSets_) {
+        const float x = minRange + step * static_cast<float>(i);
+        for (const auto& set : memberSets) {
             const float c = std::min(set->CalculateDOM(x), set->DOM());
             area += c;
             moment += c * x;

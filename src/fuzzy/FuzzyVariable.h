@@ -41,9 +41,9 @@ public:
     // Writes every set's degree of membership of val (the old degrees are overwritten).
     // Throws FuzzyValueOutOfRange, changing nothing, when val is outside [minRange, maxRange].
     void Fuzzify(float val) {
-        if (val < minRange_ || val > maxRange_)
+        if (val < minRange || val > maxRange)
             throw FuzzyValueOutOfRange();
-        for (const FuzzySetBlock& block : blocks_)
+        for (const FuzzySetBlock& block : blocks)
             block.Fuzzify(val);
     }
     // The average of maxima: sum of DOM x representative value over sum of DOM (0 if that is 0).
@@ -52,15 +52,15 @@ public:
     // or no sample has any area).
     float DefuzzifyCentroid(int numSamples) const;
 
-    float MinRange() const { return minRange_; }
-    float MaxRange() const { return maxRange_; }
-    std::size_t SetCount() const { return memberSets_.size(); }
+    float MinRange() const { return minRange; }
+    float MaxRange() const { return maxRange; }
+    std::size_t SetCount() const { return memberSets.size(); }
     // The set stored under name; throws std::out_of_range when there is none.
     FuzzySetBase& Set(std::string_view name) const;
     // The i-th set, in the variable's order (i < SetCount()).
-    FuzzySetBase& Member(std::size_t i) const { return *memberSets_[i]; }
+    FuzzySetBase& Member(std::size_t i) const { return *memberSets[i]; }
     // Changes whenever a set is added or replaced.
-    std::uint64_t Revision() const { return revision_; }
+    std::uint64_t Revision() const { return revision; }
 
 private:
     FzSet Store(std::string_view name, std::unique_ptr<FuzzySetBase> set, float minBound,
@@ -69,15 +69,15 @@ private:
     void RebuildBlocks();
 
     // The sets in the order their names were first added, and their names at the same index.
-    std::vector<std::unique_ptr<FuzzySetBase>> memberSets_;
-    std::vector<std::string> setNames_;
-    std::vector<std::unique_ptr<FuzzySetBase>> replacedSets_;
-    float minRange_ = 0.0f;
-    float maxRange_ = 0.0f;
-    std::uint64_t revision_ = 0;
-    // The member sets again, four to a block, for Fuzzify; unused lanes write into spare_.
-    std::vector<FuzzySetBlock> blocks_;
-    float spare_ = 0.0f;
+    std::vector<std::unique_ptr<FuzzySetBase>> memberSets;
+    std::vector<std::string> setNames;
+    std::vector<std::unique_ptr<FuzzySetBase>> replacedSets;
+    float minRange = 0.0f;
+    float maxRange = 0.0f;
+    std::uint64_t revision = 0;
+    // The member sets again, four to a block, for Fuzzify; unused lanes write into spare.
+    std::vector<FuzzySetBlock> blocks;
+    float spare = 0.0f;
 };
 
 }  // namespace tanks

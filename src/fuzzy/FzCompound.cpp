@@ -22,22 +22,22 @@ FzCompound::FzCompound(const FuzzyTerm& op1, const FuzzyTerm& op2, const FuzzyTe
 }
 
 FzCompound::FzCompound(const FzCompound& other) : FuzzyTerm(other) {
-    for (std::size_t i = 0; i < other.count_; ++i)
-        Append(*other.terms_[i]);
+    for (std::size_t i = 0; i < other.count; ++i)
+        Append(*other.terms[i]);
 }
 
 void FzCompound::Append(const FuzzyTerm& term) {
-    terms_[count_++] = term.Clone();
+    terms[count++] = term.Clone();
 }
 
 void FzCompound::ClearDOM() {
-    for (std::size_t i = 0; i < count_; ++i)
-        terms_[i]->ClearDOM();
+    for (std::size_t i = 0; i < count; ++i)
+        terms[i]->ClearDOM();
 }
 
 void FzCompound::OrWithDOM(float val) {
-    for (std::size_t i = 0; i < count_; ++i)
-        terms_[i]->OrWithDOM(val);
+    for (std::size_t i = 0; i < count; ++i)
+        terms[i]->OrWithDOM(val);
 }
 
 }  // namespace tanks

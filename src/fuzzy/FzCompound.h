@@ -22,8 +22,8 @@ public:
     FzCompound(const FuzzyTerm& op1, const FuzzyTerm& op2, const FuzzyTerm& op3,
                const FuzzyTerm& op4);
 
-    std::size_t OperandCount() const { return count_; }
-    const FuzzyTerm& Operand(std::size_t i) const { return *terms_[i]; }
+    std::size_t OperandCount() const { return count; }
+    const FuzzyTerm& Operand(std::size_t i) const { return *terms[i]; }
 
 protected:
     // A copy whose operands are clones of the other's.
@@ -32,8 +32,8 @@ protected:
 
     void Append(const FuzzyTerm& term);
 
-    std::array<std::unique_ptr<FuzzyTerm>, MaxOperands> terms_;
-    std::size_t count_ = 0;
+    std::array<std::unique_ptr<FuzzyTerm>, MaxOperands> terms;
+    std::size_t count = 0;
 };
 
 }  // namespace tanks

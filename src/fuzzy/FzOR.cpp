@@ -6,8 +6,8 @@ namespace tanks {
 
 float FzOR::GetDOM() const {
     float largest = -std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < count_; ++i) {
-        const float dom = terms_[i]->GetDOM();
+    for (std::size_t i = 0; i < count; ++i) {
+        const float dom = terms[i]->GetDOM();
         if (dom > largest)
             largest = dom;
     }

@@ -8,19 +8,19 @@ namespace tanks {
 
 class FzSet : public FuzzyTerm {
 public:
-    explicit FzSet(FuzzySetBase& set) : set_(&set) {}
+    explicit FzSet(FuzzySetBase& fuzzySet) : set(&fuzzySet) {}
     FzSet(const FzSet&) = default;
     FzSet& operator=(const FzSet&) = default;
 
-    FuzzySetBase& Set() const { return *set_; }
+    FuzzySetBase& Set() const { return *set; }
 
     std::unique_ptr<FuzzyTerm> Clone() const override { return std::make_unique<FzSet>(*this); }
-    float GetDOM() const override { return set_->DOM(); }
-    void ClearDOM() override { set_->ClearDOM(); }
-    void OrWithDOM(float val) override { set_->OrWithDOM(val); }
+    float GetDOM() const override { return set->DOM(); }
+    void ClearDOM() override { set->ClearDOM(); }
+    void OrWithDOM(float val) override { set->OrWithDOM(val); }
 
 private:
-    FuzzySetBase* set_;
+    FuzzySetBase* set;
 };
 
 }  // namespace tanks

@@ -6,23 +6,23 @@ namespace tanks {
 
 class FzVery : public FuzzyTerm {
 public:
-    explicit FzVery(const FzSet& ft) : set_(&ft.Set()) {}
+    explicit FzVery(const FzSet& ft) : set(&ft.Set()) {}
     FzVery(const FzVery&) = default;
     FzVery& operator=(const FzVery&) = default;
 
-    FuzzySetBase& Set() const { return *set_; }
+    FuzzySetBase& Set() const { return *set; }
 
     std::unique_ptr<FuzzyTerm> Clone() const override { return std::make_unique<FzVery>(*this); }
-    float GetDOM() const override { return set_->DOM() * set_->DOM(); }
-    void ClearDOM() override { set_->ClearDOM(); }
+    float GetDOM() const override { return set->DOM() * set->DOM(); }
+    void ClearDOM() override { set->ClearDOM(); }
     // The set takes the square of val when that is larger than its degree.
     void OrWithDOM(float val) override {
-        if (set_->DOM() < val * val)
-            set_->SetDOM(val * val);
+        if (set->DOM() < val * val)
+            set->SetDOM(val * val);
     }
 
 private:
-    FuzzySetBase* set_;
+    FuzzySetBase* set;
 };
 
 }  // namespace tanks

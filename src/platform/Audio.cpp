@@ -22,23 +22,23 @@ int NextSourceId() {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : name_(std::move(name)),
-      samples_(std::move(samples)),
-      sampleRate_(sampleRate > 0 ? sampleRate : 1) {}
+AudioClip::AudioClip(std::string clipName, std::vector<float> clipSamples, int samplesPerSecond)
+    : name(std::move(clipName)),
+      samples(std::move(clipSamples)),
+      sampleRate(samplesPerSecond > 0 ? samplesPerSecond : 1) {}
 
 float AudioClip::Length() const {
-    return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_);
+    return static_cast<float>(samples.size()) / static_cast<float>(sampleRate);
 }
 
 // ---- NullAudioBackend ------------------------------------------------------------------
 
 void NullAudioBackend::Record(Kind kind, const AudioSource& source, const AudioClip* clip,
                               float volume) {
-    if (events_.size() >= 2 * MaxEvents)
-        events_.erase(events_.begin(), events_.end() - MaxEvents);  // keep the newest
-    events_.push_back({kind, source.Id(), clip != nullptr ? clip->Name() : std::string(),
-                       source.Loop(), volume, source.Mute()});
+    if (events.size() >= 2 * MaxEvents)
+        events.erase(events.begin(), events.end() - MaxEvents);  // keep the newest
+    events.push_back({kind, source.Id(), clip != nullptr ? clip->Name() : std::string(),
+                      source.Loop(), volume, source.Mute()});
 }
 
 void NullAudioBackend::Play(const AudioSource& source) {
@@ -63,7 +63,7 @@ void NullAudioBackend::Removed(const AudioSource& source) {
 }
 
 int NullAudioBackend::Count(Kind kind, const std::string& clip) const {
-    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const Event& e) {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) {
         return e.kind == kind && (clip.empty() || e.clip == clip);
     }));
 }
@@ -86,37 +86,37 @@ NullAudioBackend& Audio::Null() {
 
 // ---- AudioSource -----------------------------------------------------------------------
 
-AudioSource::AudioSource() : id_(NextSourceId()) {}
+AudioSource::AudioSource() : id(NextSourceId()) {}
 
 AudioSource::~AudioSource() {
     Audio::Backend().Removed(*this);
 }
 
-void AudioSource::SetVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+void AudioSource::SetVolume(float value) {
+    volume = std::clamp(value, 0.0f, 1.0f);
     Audio::Backend().Changed(*this);
 }
 
-void AudioSource::SetMute(bool mute) {
-    mute_ = mute;
+void AudioSource::SetMute(bool value) {
+    mute = value;
     Audio::Backend().Changed(*this);
 }
 
 void AudioSource::Play() {
-    if (clip_ == nullptr)
+    if (clip == nullptr)
         return;
-    playing_ = true;
+    playing = true;
     Audio::Backend().Play(*this);
 }
 
-void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
-    Audio::Backend().PlayOneShot(*this, clip, volumeScale);
+void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
+    Audio::Backend().PlayOneShot(*this, oneShot, volumeScale);
 }
 
 void AudioSource::Stop() {
-    if (!playing_)
+    if (!playing)
         return;
-    playing_ = false;
+    playing = false;
     Audio::Backend().Stop(*this);
 }
 

@@ -17,18 +17,18 @@ class AudioSource;
 // A mono sound of float samples in [-1, 1].
 class AudioClip {
 public:
-    AudioClip(std::string name, std::vector<float> samples, int sampleRate = 22050);
+    AudioClip(std::string clipName, std::vector<float> clipSamples, int samplesPerSecond = 22050);
 
-    const std::string& Name() const { return name_; }
-    const std::vector<float>& Samples() const { return samples_; }
-    int SampleRate() const { return sampleRate_; }
+    const std::string& Name() const { return name; }
+    const std::vector<float>& Samples() const { return samples; }
+    int SampleRate() const { return sampleRate; }
     // [Units: seconds]
     float Length() const;
 
 private:
-    std::string name_;
-    std::vector<float> samples_;
-    int sampleRate_;
+    std::string name;
+    std::vector<float> samples;
+    int sampleRate;
 };
 
 // What plays the sound. Each call names the source it comes from.
@@ -69,14 +69,14 @@ public:
     void Changed(const AudioSource& source) override;
     void Removed(const AudioSource& source) override;
 
-    const std::vector<Event>& Events() const { return events_; }
+    const std::vector<Event>& Events() const { return events; }
     // The number of requests of a kind, optionally only for one clip.
     int Count(Kind kind, const std::string& clip = {}) const;
-    void Clear() { events_.clear(); }
+    void Clear() { events.clear(); }
 
 private:
     void Record(Kind kind, const AudioSource& source, const AudioClip* clip, float volume);
-    std::vector<Event> events_;
+    std::vector<Event> events;
 };
 
 class Audio {
@@ -97,34 +97,34 @@ public:
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
 
-    int Id() const { return id_; }
+    int Id() const { return id; }
 
-    const AudioClip* Clip() const { return clip_; }
-    void SetClip(const AudioClip* clip) { clip_ = clip; }
-    bool Loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
+    const AudioClip* Clip() const { return clip; }
+    void SetClip(const AudioClip* value) { clip = value; }
+    bool Loop() const { return loop; }
+    void SetLoop(bool value) { loop = value; }
     // [Limit: 0 to 1]
-    float Volume() const { return volume_; }
-    void SetVolume(float volume);
-    bool Mute() const { return mute_; }
-    void SetMute(bool mute);
+    float Volume() const { return volume; }
+    void SetVolume(float value);
+    bool Mute() const { return mute; }
+    void SetMute(bool value);
 
     // Starts the clip (nothing without one).
     void Play();
-    // Plays `clip` once at volume * volumeScale, leaving the current clip alone.
-    void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+    // Plays `oneShot` once at volume * volumeScale, leaving the current clip alone.
+    void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1.0f);
     void Stop();
     // Play was called and Stop was not since (a clip that ended by itself still counts
     // until Stop or the next Play).
-    bool IsPlaying() const { return playing_; }
+    bool IsPlaying() const { return playing; }
 
 private:
-    int id_;
-    const AudioClip* clip_ = nullptr;
-    bool loop_ = false;
-    float volume_ = 1.0f;
-    bool mute_ = false;
-    bool playing_ = false;
+    int id;
+    const AudioClip* clip = nullptr;
+    bool loop = false;
+    float volume = 1.0f;
+    bool mute = false;
+    bool playing = false;
 };
 
 // Where the game is heard from; only the enabled listener counts.

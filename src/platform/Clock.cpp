@@ -15,18 +15,17 @@ Clock& Clock::Main() {
 
 void Clock::Tick(float realSeconds) {
     float real = realSeconds > 0.0f ? realSeconds : 0.0f;
-    realTime_ += real;
-    unscaledDeltaTime_ = real < maximumDeltaTime_ ? real : maximumDeltaTime_;
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
-    sceneTime_ += deltaTime_;
-    smoothDeltaTime_ = frameCount_ == 0
-                           ? deltaTime_
-                           : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * kSmoothing;
-    ++frameCount_;
+    realTime += real;
+    unscaledDeltaTime = real < maximumDeltaTime ? real : maximumDeltaTime;
+    deltaTime = unscaledDeltaTime * timeScale;
+    sceneTime += deltaTime;
+    smoothDeltaTime =
+        frameCount == 0 ? deltaTime : smoothDeltaTime + (deltaTime - smoothDeltaTime) * kSmoothing;
+    ++frameCount;
 }
 
 void Clock::ResetSceneTime() {
-    sceneTime_ = 0.0;
+    sceneTime = 0.0;
 }
 
 void Clock::Reset() {

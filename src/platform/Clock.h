@@ -26,35 +26,35 @@ public:
     // Back to a fresh clock: times 0, scale 1 (tests).
     void Reset();
 
-    float Time() const { return static_cast<float>(sceneTime_); }
-    float DeltaTime() const { return deltaTime_; }
-    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
-    float SmoothDeltaTime() const { return smoothDeltaTime_; }
-    float RealTime() const { return static_cast<float>(realTime_); }
-    std::int64_t FrameCount() const { return frameCount_; }
+    float Time() const { return static_cast<float>(sceneTime); }
+    float DeltaTime() const { return deltaTime; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+    float SmoothDeltaTime() const { return smoothDeltaTime; }
+    float RealTime() const { return static_cast<float>(realTime); }
+    std::int64_t FrameCount() const { return frameCount; }
 
     // [Limit: >= 0] 0 pauses, 1 is normal speed.
-    float TimeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float scale) { timeScale = scale < 0.0f ? 0.0f : scale; }
 
     // Frames per second the front end aims for; the clock only keeps the number.
-    int TargetFrameRate() const { return targetFrameRate_; }
-    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
 
     // [Units: real seconds] The longest frame counted in full.
-    float MaximumDeltaTime() const { return maximumDeltaTime_; }
-    void SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
+    float MaximumDeltaTime() const { return maximumDeltaTime; }
+    void SetMaximumDeltaTime(float seconds) { maximumDeltaTime = seconds; }
 
 private:
-    double sceneTime_ = 0.0;
-    double realTime_ = 0.0;
-    float deltaTime_ = 0.0f;
-    float unscaledDeltaTime_ = 0.0f;
-    float smoothDeltaTime_ = 0.0f;
-    float timeScale_ = 1.0f;
-    float maximumDeltaTime_ = 1.0f / 3.0f;
-    int targetFrameRate_ = 60;
-    std::int64_t frameCount_ = 0;
+    double sceneTime = 0.0;
+    double realTime = 0.0;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float smoothDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    int targetFrameRate = 60;
+    std::int64_t frameCount = 0;
 };
 
 }  // namespace tanks

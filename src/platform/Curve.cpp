@@ -4,14 +4,14 @@
 
 namespace tanks {
 
-Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(),
+Curve::Curve(std::vector<Key> curveKeys) : keys(std::move(curveKeys)) {
+    std::stable_sort(keys.begin(), keys.end(),
                      [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
 Curve Curve::Linear(std::vector<Key> points) {
     Curve curve(std::move(points));
-    curve.linear_ = true;
+    curve.linear = true;
     return curve;
 }
 
@@ -20,13 +20,13 @@ Curve Curve::EaseInOut(float from, float to) {
 }
 
 float Curve::Evaluate(float time) const {
-    if (keys_.empty())
+    if (keys.empty())
         return 0.0f;
-    if (!(time > keys_.front().time))  // also a time that is not a number
-        return keys_.front().value;
-    if (time >= keys_.back().time)
-        return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+    if (!(time > keys.front().time))  // also a time that is not a number
+        return keys.front().value;
+    if (time >= keys.back().time)
+        return keys.back().value;
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                  [](float t, const Key& k) { return t < k.time; });
     const Key& b = *next;
     const Key& a = *(next - 1);
@@ -34,7 +34,7 @@ float Curve::Evaluate(float time) const {
     if (span <= 0.0f)
         return b.value;
     float t = (time - a.time) / span;
-    if (linear_)
+    if (linear)
         return a.value + (b.value - a.value) * t;
     float t2 = t * t, t3 = t2 * t;
     float h00 = 2.0f * t3 - 3.0f * t2 + 1.0f;

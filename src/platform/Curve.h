@@ -15,19 +15,19 @@ public:
     };
 
     Curve() = default;
-    // A smooth curve through `keys` (sorted by time) with their slopes.
-    explicit Curve(std::vector<Key> keys);
+    // A smooth curve through `curveKeys` (sorted by time) with their slopes.
+    explicit Curve(std::vector<Key> curveKeys);
     // Straight lines between the points.
     static Curve Linear(std::vector<Key> points);
     // From (0, from) to (1, to), easing in and out (zero slope at both ends).
     static Curve EaseInOut(float from, float to);
 
     float Evaluate(float time) const;
-    const std::vector<Key>& Keys() const { return keys_; }
+    const std::vector<Key>& Keys() const { return keys; }
 
 private:
-    std::vector<Key> keys_;
-    bool linear_ = false;
+    std::vector<Key> keys;
+    bool linear = false;
 };
 
 }  // namespace tanks

@@ -12,36 +12,36 @@ Vector2 ClampToUnit(Vector2 v) {
 
 }  // namespace
 
-void Joystick::Hold(Vector2 direction) {
-    held_ = true;
-    direction_ = ClampToUnit(direction);
+void Joystick::Hold(Vector2 towards) {
+    held = true;
+    direction = ClampToUnit(towards);
 }
 
 void Joystick::Release() {
-    if (!held_)
+    if (!held)
         return;
-    held_ = false;
-    Vector2 last = direction_;
-    direction_ = Vector2::Zero();
+    held = false;
+    Vector2 last = direction;
+    direction = Vector2::Zero();
     // A listener may add or remove listeners; notify a copy.
-    auto listeners = listeners_;
-    for (auto& [id, listener] : listeners)
+    auto notified = listeners;
+    for (auto& [id, listener] : notified)
         listener(last);
 }
 
 int Joystick::AddReleaseListener(ReleaseListener listener) {
-    int id = nextId_++;
-    listeners_.emplace_back(id, std::move(listener));
+    int id = nextId++;
+    listeners.emplace_back(id, std::move(listener));
     return id;
 }
 
 void Joystick::RemoveReleaseListener(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Gamepad::SetSticks(Vector2 left, Vector2 right) {
-    left_ = ClampToUnit(left);
-    right_ = ClampToUnit(right);
+void Gamepad::SetSticks(Vector2 leftStick, Vector2 rightStick) {
+    left = ClampToUnit(leftStick);
+    right = ClampToUnit(rightStick);
 }
 
 Input& Input::Main() {
@@ -50,19 +50,19 @@ Input& Input::Main() {
 }
 
 void Input::BeginFrame() {
-    keys_.BeginFrame();
-    mouse_.BeginFrame();
-    pad_.BeginFrame();
+    keys.BeginFrame();
+    mouse.BeginFrame();
+    pad.BeginFrame();
 }
 
 void Input::Reset() {
-    keys_.Clear();
-    mouse_.Clear();
-    pointer_ = Vector2::Zero();
-    pointerOverWidget_ = false;
-    moveStick_ = Joystick();
-    aimStick_ = Joystick();
-    pad_ = Gamepad();
+    keys.Clear();
+    mouse.Clear();
+    pointer = Vector2::Zero();
+    pointerOverWidget = false;
+    moveStick = Joystick();
+    aimStick = Joystick();
+    pad = Gamepad();
 }
 
 }  // namespace tanks

@@ -89,27 +89,27 @@ template <std::size_t N>
 class ButtonStates {
 public:
     void BeginFrame() {
-        down_.fill(false);
-        up_.fill(false);
+        down.fill(false);
+        up.fill(false);
     }
     void Set(std::size_t i, bool pressed) {
-        if (i >= N || held_[i] == pressed)
+        if (i >= N || held[i] == pressed)
             return;
-        held_[i] = pressed;
-        (pressed ? down_ : up_)[i] = true;
+        held[i] = pressed;
+        (pressed ? down : up)[i] = true;
     }
-    bool Held(std::size_t i) const { return i < N && held_[i]; }
-    bool Down(std::size_t i) const { return i < N && down_[i]; }
-    bool Up(std::size_t i) const { return i < N && up_[i]; }
+    bool Held(std::size_t i) const { return i < N && held[i]; }
+    bool Down(std::size_t i) const { return i < N && down[i]; }
+    bool Up(std::size_t i) const { return i < N && up[i]; }
     void Clear() {
-        held_.fill(false);
+        held.fill(false);
         BeginFrame();
     }
 
 private:
-    std::array<bool, N> held_{};
-    std::array<bool, N> down_{};
-    std::array<bool, N> up_{};
+    std::array<bool, N> held{};
+    std::array<bool, N> down{};
+    std::array<bool, N> up{};
 };
 
 // An on-screen stick: a direction of length at most 1, and a release event carrying
@@ -118,27 +118,27 @@ class Joystick {
 public:
     using ReleaseListener = std::function<void(Vector2 direction)>;
 
-    Vector2 Direction() const { return direction_; }
-    bool IsHeld() const { return held_; }
-    // The stick is touched and points along `direction` (longer ones are cut to 1).
-    void Hold(Vector2 direction);
+    Vector2 Direction() const { return direction; }
+    bool IsHeld() const { return held; }
+    // The stick is touched and points along `towards` (longer ones are cut to 1).
+    void Hold(Vector2 towards);
     // The stick is let go: listeners hear the last direction, which then becomes zero.
     void Release();
 
     // Returns an id for RemoveReleaseListener.
     int AddReleaseListener(ReleaseListener listener);
     void RemoveReleaseListener(int id);
-    void ClearReleaseListeners() { listeners_.clear(); }
+    void ClearReleaseListeners() { listeners.clear(); }
 
-    bool IsVisible() const { return visible_; }
-    void SetVisible(bool visible) { visible_ = visible; }
+    bool IsVisible() const { return visible; }
+    void SetVisible(bool value) { visible = value; }
 
 private:
-    Vector2 direction_;
-    bool held_ = false;
-    bool visible_ = true;
-    int nextId_ = 1;
-    std::vector<std::pair<int, ReleaseListener>> listeners_;
+    Vector2 direction;
+    bool held = false;
+    bool visible = true;
+    int nextId = 1;
+    std::vector<std::pair<int, ReleaseListener>> listeners;
 };
 
 // A gamepad's two sticks (each of length at most 1) and buttons.
@@ -156,23 +156,21 @@ enum class PadButton : std::uint8_t {
 
 class Gamepad {
 public:
-    bool IsConnected() const { return connected_; }
-    void SetConnected(bool connected) { connected_ = connected; }
-    Vector2 LeftStick() const { return left_; }
-    Vector2 RightStick() const { return right_; }
-    void SetSticks(Vector2 left, Vector2 right);
-    bool GetButton(PadButton b) const { return buttons_.Held(static_cast<std::size_t>(b)); }
-    bool GetButtonDown(PadButton b) const { return buttons_.Down(static_cast<std::size_t>(b)); }
-    void SetButton(PadButton b, bool pressed) {
-        buttons_.Set(static_cast<std::size_t>(b), pressed);
-    }
-    void BeginFrame() { buttons_.BeginFrame(); }
+    bool IsConnected() const { return connected; }
+    void SetConnected(bool value) { connected = value; }
+    Vector2 LeftStick() const { return left; }
+    Vector2 RightStick() const { return right; }
+    void SetSticks(Vector2 leftStick, Vector2 rightStick);
+    bool GetButton(PadButton b) const { return buttons.Held(static_cast<std::size_t>(b)); }
+    bool GetButtonDown(PadButton b) const { return buttons.Down(static_cast<std::size_t>(b)); }
+    void SetButton(PadButton b, bool pressed) { buttons.Set(static_cast<std::size_t>(b), pressed); }
+    void BeginFrame() { buttons.BeginFrame(); }
 
 private:
-    bool connected_ = false;
-    Vector2 left_;
-    Vector2 right_;
-    ButtonStates<static_cast<std::size_t>(PadButton::Count)> buttons_;
+    bool connected = false;
+    Vector2 left;
+    Vector2 right;
+    ButtonStates<static_cast<std::size_t>(PadButton::Count)> buttons;
 };
 
 class Input {
@@ -186,42 +184,40 @@ public:
     void Reset();
 
     // ---- Filled by the front end ----
-    void SetKey(Key key, bool pressed) { keys_.Set(static_cast<std::size_t>(key), pressed); }
+    void SetKey(Key key, bool pressed) { keys.Set(static_cast<std::size_t>(key), pressed); }
     void SetMouseButton(MouseButton b, bool pressed) {
-        mouse_.Set(static_cast<std::size_t>(b), pressed);
+        mouse.Set(static_cast<std::size_t>(b), pressed);
     }
     // [Units: screen pixels, origin at the top left]
-    void SetPointer(Vector2 screenPixels) { pointer_ = screenPixels; }
-    void SetPointerOverWidget(bool over) { pointerOverWidget_ = over; }
+    void SetPointer(Vector2 screenPixels) { pointer = screenPixels; }
+    void SetPointerOverWidget(bool over) { pointerOverWidget = over; }
 
     // ---- Read by the game ----
-    bool GetKey(Key key) const { return keys_.Held(static_cast<std::size_t>(key)); }
-    bool GetKeyDown(Key key) const { return keys_.Down(static_cast<std::size_t>(key)); }
-    bool GetKeyUp(Key key) const { return keys_.Up(static_cast<std::size_t>(key)); }
-    bool GetMouseButton(MouseButton b) const { return mouse_.Held(static_cast<std::size_t>(b)); }
-    bool GetMouseButtonDown(MouseButton b) const {
-        return mouse_.Down(static_cast<std::size_t>(b));
-    }
-    bool GetMouseButtonUp(MouseButton b) const { return mouse_.Up(static_cast<std::size_t>(b)); }
-    Vector2 PointerPosition() const { return pointer_; }
+    bool GetKey(Key key) const { return keys.Held(static_cast<std::size_t>(key)); }
+    bool GetKeyDown(Key key) const { return keys.Down(static_cast<std::size_t>(key)); }
+    bool GetKeyUp(Key key) const { return keys.Up(static_cast<std::size_t>(key)); }
+    bool GetMouseButton(MouseButton b) const { return mouse.Held(static_cast<std::size_t>(b)); }
+    bool GetMouseButtonDown(MouseButton b) const { return mouse.Down(static_cast<std::size_t>(b)); }
+    bool GetMouseButtonUp(MouseButton b) const { return mouse.Up(static_cast<std::size_t>(b)); }
+    Vector2 PointerPosition() const { return pointer; }
     // True when the pointer is over a menu widget: a click there belongs to the menu.
-    bool IsPointerOverWidget() const { return pointerOverWidget_; }
+    bool IsPointerOverWidget() const { return pointerOverWidget; }
 
-    Joystick& MoveStick() { return moveStick_; }
-    Joystick& AimStick() { return aimStick_; }
-    const Joystick& MoveStick() const { return moveStick_; }
-    const Joystick& AimStick() const { return aimStick_; }
-    Gamepad& Pad() { return pad_; }
-    const Gamepad& Pad() const { return pad_; }
+    Joystick& MoveStick() { return moveStick; }
+    Joystick& AimStick() { return aimStick; }
+    const Joystick& MoveStick() const { return moveStick; }
+    const Joystick& AimStick() const { return aimStick; }
+    Gamepad& Pad() { return pad; }
+    const Gamepad& Pad() const { return pad; }
 
 private:
-    ButtonStates<static_cast<std::size_t>(Key::Count)> keys_;
-    ButtonStates<static_cast<std::size_t>(MouseButton::Count)> mouse_;
-    Vector2 pointer_;
-    bool pointerOverWidget_ = false;
-    Joystick moveStick_;
-    Joystick aimStick_;
-    Gamepad pad_;
+    ButtonStates<static_cast<std::size_t>(Key::Count)> keys;
+    ButtonStates<static_cast<std::size_t>(MouseButton::Count)> mouse;
+    Vector2 pointer;
+    bool pointerOverWidget = false;
+    Joystick moveStick;
+    Joystick aimStick;
+    Gamepad pad;
 };
 
 }  // namespace tanks

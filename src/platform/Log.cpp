@@ -42,10 +42,10 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 LogCapture::LogCapture(bool echo) {
-    previous_ = Log::SetSink([this, echo](LogLevel level, std::string_view text) {
+    previous = Log::SetSink([this, echo](LogLevel level, std::string_view text) {
         {
-            std::lock_guard lock(mutex_);
-            lines_.push_back({level, std::string(text)});
+            std::lock_guard lock(mutex);
+            lines.push_back({level, std::string(text)});
         }
         if (echo)
             std::cerr << (level == LogLevel::Warning ? "warning: " : "") << text << '\n';
@@ -53,25 +53,25 @@ LogCapture::LogCapture(bool echo) {
 }
 
 LogCapture::~LogCapture() {
-    Log::SetSink(std::move(previous_));
+    Log::SetSink(std::move(previous));
 }
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
+    std::lock_guard lock(mutex);
+    return lines;
 }
 
 int LogCapture::Count(LogLevel level) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex);
     int n = 0;
-    for (const Line& line : lines_)
+    for (const Line& line : lines)
         n += line.level == level ? 1 : 0;
     return n;
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
-    std::lock_guard lock(mutex_);
-    for (const Line& line : lines_) {
+    std::lock_guard lock(mutex);
+    for (const Line& line : lines) {
         if (line.text.find(fragment) != std::string::npos)
             return true;
     }
@@ -79,8 +79,8 @@ bool LogCapture::Contains(std::string_view fragment) const {
 }
 
 void LogCapture::Clear() {
-    std::lock_guard lock(mutex_);
-    lines_.clear();
+    std::lock_guard lock(mutex);
+    lines.clear();
 }
 
 }  // namespace tanks

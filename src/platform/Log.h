@@ -48,9 +48,9 @@ public:
     void Clear();
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<Line> lines_;
-    Log::Sink previous_;
+    mutable std::mutex mutex;
+    std::vector<Line> lines;
+    Log::Sink previous;
 };
 
 }  // namespace tanks

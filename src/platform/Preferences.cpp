@@ -26,27 +26,27 @@ const char* NonEmptyEnv(const char* name) {
 
 std::unique_ptr<Preferences> Preferences::OpenFile(fs::path file) {
     auto store = std::make_unique<Preferences>();
-    store->file_ = std::move(file);
+    store->file = std::move(file);
     store->ReadFile();
     return store;
 }
 
 void Preferences::ReadFile() {
     std::error_code ec;
-    if (!fs::exists(file_, ec) && !ec)
+    if (!fs::exists(file, ec) && !ec)
         return;  // first run: no values yet
-    std::optional<std::string> text = Resources::ReadFile(file_);
-    if (!text || fs::is_directory(file_, ec)) {
-        Log::Warning("preferences " + file_.string() + ": cannot be read; using defaults");
+    std::optional<std::string> text = Resources::ReadFile(file);
+    if (!text || fs::is_directory(file, ec)) {
+        Log::Warning("preferences " + file.string() + ": cannot be read; using defaults");
         return;
     }
     std::string error;
-    std::optional<PreferenceEntries> entries = PreferencesFormat::Read(*text, &error);
-    if (!entries) {
-        Log::Warning("preferences " + file_.string() + ": " + error + "; using defaults");
+    std::optional<PreferenceEntries> parsed = PreferencesFormat::Read(*text, &error);
+    if (!parsed) {
+        Log::Warning("preferences " + file.string() + ": " + error + "; using defaults");
         return;
     }
-    entries_ = std::move(*entries);
+    entries = std::move(*parsed);
 }
 
 fs::path Preferences::DefaultDir() {
@@ -74,48 +74,48 @@ void Preferences::SetMain(std::unique_ptr<Preferences> store) {
 }
 
 bool Preferences::HasKey(std::string_view key) const {
-    return entries_.find(key) != entries_.end();
+    return entries.find(key) != entries.end();
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
-    auto it = entries_.find(key);
-    if (it == entries_.end())
+    auto it = entries.find(key);
+    if (it == entries.end())
         return defaultValue;
     const int* value = std::get_if<int>(&it->second);
     return value != nullptr ? *value : defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = entries_.find(key);
-    if (it == entries_.end())
+    auto it = entries.find(key);
+    if (it == entries.end())
         return std::string(defaultValue);
     const std::string* value = std::get_if<std::string>(&it->second);
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    entries_.insert_or_assign(std::string(key), value);
+    entries.insert_or_assign(std::string(key), value);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    entries_.insert_or_assign(std::string(key), std::string(value));
+    entries.insert_or_assign(std::string(key), std::string(value));
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    auto it = entries_.find(key);
-    if (it != entries_.end())
-        entries_.erase(it);
+    auto it = entries.find(key);
+    if (it != entries.end())
+        entries.erase(it);
 }
 
 void Preferences::DeleteAll() {
-    entries_.clear();
+    entries.clear();
 }
 
 bool Preferences::Flush() {
-    if (file_.empty())
+    if (file.empty())
         return true;
     std::string error;
-    if (WriteFileAtomically(file_, PreferencesFormat::Write(entries_), &error))
+    if (WriteFileAtomically(file, PreferencesFormat::Write(entries), &error))
         return true;
     Log::Warning("preferences not saved: " + error);
     return false;

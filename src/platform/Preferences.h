@@ -49,14 +49,14 @@ public:
     bool Flush();
 
     // The backing file; empty for an in-memory store.
-    const std::filesystem::path& File() const { return file_; }
-    const PreferenceEntries& Entries() const { return entries_; }
+    const std::filesystem::path& File() const { return file; }
+    const PreferenceEntries& Entries() const { return entries; }
 
 private:
     void ReadFile();
 
-    std::filesystem::path file_;
-    PreferenceEntries entries_;
+    std::filesystem::path file;
+    PreferenceEntries entries;
 };
 
 }  // namespace tanks

@@ -10,15 +10,15 @@ constexpr std::uint32_t kDefaultSeed = 0x5eed1234u;
 
 }  // namespace
 
-Rng::Rng(std::uint64_t seed) : increment_(kDefaultStream | 1u) {
+Rng::Rng(std::uint64_t seed) : increment(kDefaultStream | 1u) {
     NextUInt();
-    state_ += seed;
+    state += seed;
     NextUInt();
 }
 
 std::uint32_t Rng::NextUInt() {
-    std::uint64_t old = state_;
-    state_ = old * kMultiplier + increment_;
+    std::uint64_t old = state;
+    state = old * kMultiplier + increment;
     auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
     auto rot = static_cast<std::uint32_t>(old >> 59u);
     return (xorShifted >> rot) | (xorShifted << ((32u - rot) & 31u));

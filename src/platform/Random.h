@@ -36,8 +36,8 @@ public:
     }
 
 private:
-    std::uint64_t state_ = 0;
-    std::uint64_t increment_ = 0;
+    std::uint64_t state = 0;
+    std::uint64_t increment = 0;
 };
 
 class Random {

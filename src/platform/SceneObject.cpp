@@ -16,57 +16,58 @@ Vector2 Rotated(Vector2 v, float degrees) {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name, RenderTag tag) : name_(std::move(name)), tag_(tag) {}
+SceneObject::SceneObject(std::string objectName, RenderTag renderTag)
+    : name(std::move(objectName)), tag(renderTag) {}
 
 SceneObject::~SceneObject() = default;
 
 std::unique_ptr<SceneObject> SceneObject::Clone() const {
-    auto copy = std::make_unique<SceneObject>(name_, tag_);
-    copy->active_ = active_;
-    copy->position_ = position_;
-    copy->z_ = z_;
-    copy->rotation_ = rotation_;
-    copy->scale_ = scale_;
-    copy->scaleZ_ = scaleZ_;
-    copy->color_ = color_;
-    copy->rim_ = rim_;
-    copy->text_ = text_;
-    copy->variant_ = variant_;
-    copy->value_ = value_;
-    for (const auto& child : children_) {
+    auto copy = std::make_unique<SceneObject>(name, tag);
+    copy->active = active;
+    copy->position = position;
+    copy->z = z;
+    copy->rotation = rotation;
+    copy->scale = scale;
+    copy->scaleZ = scaleZ;
+    copy->color = color;
+    copy->rim = rim;
+    copy->text = text;
+    copy->variant = variant;
+    copy->value = value;
+    for (const auto& child : children) {
         copy->AddChild(child->Clone());
     }
     return copy;
 }
 
 SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
-    child->parent_ = this;
-    children_.push_back(std::move(child));
-    return children_.back().get();
+    child->parent = this;
+    children.push_back(std::move(child));
+    return children.back().get();
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
+    auto it = std::find_if(children.begin(), children.end(),
                            [child](const auto& c) { return c.get() == child; });
-    if (it == children_.end())
+    if (it == children.end())
         return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
-    children_.erase(it);
-    owned->parent_ = nullptr;
+    children.erase(it);
+    owned->parent = nullptr;
     return owned;
 }
 
 SceneObject* SceneObject::FindChild(const std::string& childName) const {
-    for (const auto& child : children_) {
-        if (child->name_ == childName)
+    for (const auto& child : children) {
+        if (child->name == childName)
             return child.get();
     }
     return nullptr;
 }
 
 SceneObject* SceneObject::FindDescendant(const std::string& childName) const {
-    for (const auto& child : children_) {
-        if (child->name_ == childName)
+    for (const auto& child : children) {
+        if (child->name == childName)
             return child.get();
         if (SceneObject* found = child->FindDescendant(childName))
             return found;
@@ -75,44 +76,44 @@ SceneObject* SceneObject::FindDescendant(const std::string& childName) const {
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* node = this; node != nullptr; node = node->parent_) {
-        if (!node->active_)
+    for (const SceneObject* node = this; node != nullptr; node = node->parent) {
+        if (!node->active)
             return false;
     }
     return true;
 }
 
 Vector2 SceneObject::TransformPoint(Vector2 local) const {
-    Vector2 scaled{local.x * scale_.x, local.y * scale_.y};
-    Vector2 inParent = Rotated(scaled, rotation_) + position_;
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    Vector2 scaled{local.x * scale.x, local.y * scale.y};
+    Vector2 inParent = Rotated(scaled, rotation) + position;
+    return parent ? parent->TransformPoint(inParent) : inParent;
 }
 
 Vector2 SceneObject::InverseTransformPoint(Vector2 world) const {
-    Vector2 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Vector2 unrotated = Rotated(inParent - position_, -rotation_);
-    return {scale_.x != 0.0f ? unrotated.x / scale_.x : 0.0f,
-            scale_.y != 0.0f ? unrotated.y / scale_.y : 0.0f};
+    Vector2 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    Vector2 unrotated = Rotated(inParent - position, -rotation);
+    return {scale.x != 0.0f ? unrotated.x / scale.x : 0.0f,
+            scale.y != 0.0f ? unrotated.y / scale.y : 0.0f};
 }
 
 Vector2 SceneObject::WorldPosition() const {
-    return parent_ ? parent_->TransformPoint(position_) : position_;
+    return parent ? parent->TransformPoint(position) : position;
 }
 
 float SceneObject::WorldZ() const {
-    return parent_ ? parent_->WorldZ() + z_ * parent_->scaleZ_ : z_;
+    return parent ? parent->WorldZ() + z * parent->scaleZ : z;
 }
 
 void SceneObject::SetWorldPosition(Vector2 p) {
-    position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    position = parent ? parent->InverseTransformPoint(p) : p;
 }
 
 float SceneObject::WorldRotation() const {
-    return parent_ ? parent_->WorldRotation() + rotation_ : rotation_;
+    return parent ? parent->WorldRotation() + rotation : rotation;
 }
 
 void SceneObject::SetWorldRotation(float degrees) {
-    rotation_ = parent_ ? degrees - parent_->WorldRotation() : degrees;
+    rotation = parent ? degrees - parent->WorldRotation() : degrees;
 }
 
 }  // namespace tanks

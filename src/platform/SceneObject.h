@@ -40,7 +40,7 @@ enum class RenderTag {
 
 class SceneObject {
 public:
-    explicit SceneObject(std::string name = {}, RenderTag tag = RenderTag::None);
+    explicit SceneObject(std::string objectName = {}, RenderTag renderTag = RenderTag::None);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
@@ -52,31 +52,31 @@ public:
     SceneObject* AddChild(std::unique_ptr<SceneObject> child);
     // Removes a child from this node and hands its ownership back (null if not a child).
     std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
-    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
-    SceneObject* Child(std::size_t i) const { return children_[i].get(); }
-    std::size_t ChildCount() const { return children_.size(); }
-    SceneObject* Parent() const { return parent_; }
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
+    SceneObject* Child(std::size_t i) const { return children[i].get(); }
+    std::size_t ChildCount() const { return children.size(); }
+    SceneObject* Parent() const { return parent; }
     // The first direct child with that name, or null.
     SceneObject* FindChild(const std::string& childName) const;
     // The first node of the subtree (depth first, this node excluded) with that name, or null.
     SceneObject* FindDescendant(const std::string& childName) const;
 
     // Activity: a node is active in the hierarchy when it and all its parents are active.
-    void SetActive(bool active) { active_ = active; }
-    bool ActiveSelf() const { return active_; }
+    void SetActive(bool activeSelf) { active = activeSelf; }
+    bool ActiveSelf() const { return active; }
     bool ActiveInHierarchy() const;
 
     // Local transform, relative to the parent.
-    Vector2 LocalPosition() const { return position_; }
-    void SetLocalPosition(Vector2 p) { position_ = p; }
-    float LocalZ() const { return z_; }
-    void SetLocalZ(float z) { z_ = z; }
-    float LocalRotation() const { return rotation_; }  // degrees about z
-    void SetLocalRotation(float degrees) { rotation_ = degrees; }
-    Vector2 LocalScale() const { return scale_; }
-    void SetLocalScale(Vector2 s) { scale_ = s; }
-    float LocalScaleZ() const { return scaleZ_; }
-    void SetLocalScaleZ(float s) { scaleZ_ = s; }
+    Vector2 LocalPosition() const { return position; }
+    void SetLocalPosition(Vector2 p) { position = p; }
+    float LocalZ() const { return z; }
+    void SetLocalZ(float localZ) { z = localZ; }
+    float LocalRotation() const { return rotation; }  // degrees about z
+    void SetLocalRotation(float degrees) { rotation = degrees; }
+    Vector2 LocalScale() const { return scale; }
+    void SetLocalScale(Vector2 s) { scale = s; }
+    float LocalScaleZ() const { return scaleZ; }
+    void SetLocalScaleZ(float s) { scaleZ = s; }
 
     // World transform, composed through the parents on demand.
     Vector2 WorldPosition() const;
@@ -90,40 +90,40 @@ public:
     Vector2 InverseTransformPoint(Vector2 world) const;
 
     // Identity and display values.
-    const std::string& Name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
-    RenderTag Tag() const { return tag_; }
-    void SetTag(RenderTag t) { tag_ = t; }
-    Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    const std::string& Name() const { return name; }
+    void SetName(std::string n) { name = std::move(n); }
+    RenderTag Tag() const { return tag; }
+    void SetTag(RenderTag t) { tag = t; }
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
     // The hit-flash amount of the node's material, 0 (none) to 1 (full).
-    float Rim() const { return rim_; }
-    void SetRim(float r) { rim_ = r; }
-    const std::string& Text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    float Rim() const { return rim; }
+    void SetRim(float r) { rim = r; }
+    const std::string& Text() const { return text; }
+    void SetText(std::string t) { text = std::move(t); }
     // Which of several shapes of a kind is shown (hull and turret models, item icons).
-    int Variant() const { return variant_; }
-    void SetVariant(int v) { variant_ = v; }
+    int Variant() const { return variant; }
+    void SetVariant(int v) { variant = v; }
     // A free number for the renderer (a light's range, a bar's fill, an effect's age).
-    float Value() const { return value_; }
-    void SetValue(float v) { value_ = v; }
+    float Value() const { return value; }
+    void SetValue(float v) { value = v; }
 
 private:
-    std::string name_;
-    RenderTag tag_;
-    bool active_ = true;
-    SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    Vector2 position_;
-    float z_ = 0.0f;
-    float rotation_ = 0.0f;
-    Vector2 scale_ = Vector2::One();
-    float scaleZ_ = 1.0f;
-    Color color_;
-    float rim_ = 0.0f;
-    std::string text_;
-    int variant_ = 0;
-    float value_ = 0.0f;
+    std::string name;
+    RenderTag tag;
+    bool active = true;
+    SceneObject* parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    Vector2 position;
+    float z = 0.0f;
+    float rotation = 0.0f;
+    Vector2 scale = Vector2::One();
+    float scaleZ = 1.0f;
+    Color color;
+    float rim = 0.0f;
+    std::string text;
+    int variant = 0;
+    float value = 0.0f;
 };
 
 }  // namespace tanks
