@@ -10,20 +10,17 @@
 #include <vector>
 
 #include "../tests/space/NavBoostGraph.h"
-#include "entity/BaseGameEntity.h"
-#include "entity/Telegram.h"
-#include "vocabulary/Config.h"
-#include "platform/SceneObject.h"
 #include "space/map/Arena.h"
-#include "space/nav/AStarSearch.h"
-#include "space/nav/NearestItemSearch.h"
 #include "space/nav/PathManager.h"
+#include "space/nav/PathOwner.h"
 #include "space/nav/PathPlanner.h"
+#include "space/nav/PathSearches.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 namespace {
 
-// The shipped map with the most nodes (loaded last, so the search tables fit it).
+// The shipped map with the most nodes.
 std::unique_ptr<Arena> LoadLargestMap() {
     int largest = -1;
     std::size_t most = 0;
@@ -44,19 +41,21 @@ std::unique_ptr<Arena> LoadLargestMap() {
 
 struct SearchFixture {
     SearchFixture()
-        : arena(LoadLargestMap()), boost(*arena->map), pairs(test::SpreadPairs(*arena->map)) {}
+        : arena(LoadLargestMap()), boost(*arena->map), pairs(test::SpreadPairs(*arena->map)) {
+        searches.Fit(*arena->map);
+    }
     std::unique_ptr<Arena> arena;
     test::BoostGridGraph boost;
     std::vector<std::pair<const Node*, const Node*>> pairs;
+    PathSearches searches;  // ours, fitted to the map
 };
 
 // Both searches must agree on every pair before anything is timed.
 bool CostsAgree(benchmark::State& state, SearchFixture& f) {
     for (auto [start, goal] : f.pairs) {
-        const auto& path =
-            AStarSearch::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal));
+        const auto& path = f.searches.aStar.FindPath(start, goal);
         const int ours =
-            path.empty() ? test::BoostGridGraph::Unreachable : AStarSearch::GCost(*goal);
+            path.empty() ? test::BoostGridGraph::Unreachable : f.searches.aStar.GCost(*goal);
         const int theirs = f.boost.Search(*start, *goal);
         if (ours != theirs) {
             state.SkipWithError(("path costs differ: ours " + std::to_string(ours) + ", Boost " +
@@ -69,7 +68,7 @@ bool CostsAgree(benchmark::State& state, SearchFixture& f) {
 }
 
 void BM_AStar_Ours(benchmark::State& state) {
-    SearchFixture f;  // each benchmark loads its map: the search tables fit the map in use
+    SearchFixture f;
     if (!CostsAgree(state, f)) {
         return;
     }
@@ -77,9 +76,8 @@ void BM_AStar_Ours(benchmark::State& state) {
     for (auto _ : state) {
         expanded = 0;
         for (auto [start, goal] : f.pairs) {
-            benchmark::DoNotOptimize(
-                AStarSearch::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal)).size());
-            expanded += AStarSearch::LastExpanded();
+            benchmark::DoNotOptimize(f.searches.aStar.FindPath(start, goal).size());
+            expanded += f.searches.aStar.LastExpanded();
         }
     }
     state.counters["nodes"] = static_cast<double>(f.arena->map->GetNodes().size());
@@ -89,7 +87,7 @@ void BM_AStar_Ours(benchmark::State& state) {
 BENCHMARK(BM_AStar_Ours)->Unit(benchmark::kMicrosecond);
 
 void BM_AStar_Boost(benchmark::State& state) {
-    SearchFixture f;  // each benchmark loads its map: the search tables fit the map in use
+    SearchFixture f;
     if (!CostsAgree(state, f)) {
         return;
     }
@@ -113,7 +111,9 @@ void BM_NearestHealth(benchmark::State& state) {
         return;
     }
     const ArenaMap& map = *arena->map;
-    Node* start = map.NodeFromWorldPoint(arena->info.blueSpawnPos[0], false);
+    PathSearches searches;
+    searches.Fit(map);
+    const Node* start = map.NodeFromWorldPoint(arena->info.blueSpawnPos[0], false);
     std::vector<int> healthNodes;
     for (Vector2 pos : arena->info.healthSpawn) {
         if (const Node* n = map.NodeFromWorldPoint(pos, true))
@@ -121,9 +121,9 @@ void BM_NearestHealth(benchmark::State& state) {
     }
     std::size_t found = 0;
     for (auto _ : state) {
-        std::vector<int>& items = NearestItemSearch::GetItemList();
+        std::vector<int>& items = searches.nearestItem.GetItemList();
         items.insert(items.end(), healthNodes.begin(), healthNodes.end());
-        found = NearestItemSearch::FindPath(start).size();
+        found = searches.nearestItem.FindPath(start).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["nodes"] = static_cast<double>(map.GetNodes().size());
@@ -132,18 +132,14 @@ void BM_NearestHealth(benchmark::State& state) {
 }
 BENCHMARK(BM_NearestHealth)->DenseRange(0, Config::MaxMapNb - 1)->Unit(benchmark::kMicrosecond);
 
-// The scene object comes first so that it outlives the entity built on it.
-struct BenchTankBody {
-    SceneObject object{"Tank"};
-};
-class BenchTank : private BenchTankBody, public BaseGameEntity {
+// A tank standing where the benchmark puts it, counting the paths reported ready.
+class BenchTank : public PathOwner {
 public:
-    BenchTank() : BaseGameEntity(object), planner(*this) { SetBRadius(Config::BotRadius); }
-    bool HandleMessage(const Telegram& msg) override {
-        ready += msg.type == MessageType::PathReady ? 1 : 0;
-        return true;
-    }
-    PathPlanner planner;
+    Vector2 Pos() const override { return where; }
+    float BRadius() const override { return Config::BotRadius; }
+    void PathReady(ItemHandle) override { ++ready; }
+    void NoPath() override {}
+    Vector2 where;
     int ready = 0;
 };
 
@@ -152,14 +148,16 @@ void BM_WorkerRoundTrip(benchmark::State& state) {
     SearchFixture f;
     PathManager manager(PathManager::Mode::Worker);
     manager.Start();
-    BenchTank tank;
+    auto owner = std::make_unique<BenchTank>();
+    BenchTank& tank = *owner;
+    PathPlanner planner(std::move(owner), &manager, f.arena->map.get());
     std::size_t pair = 0;
     for (auto _ : state) {
         auto [start, goal] = f.pairs[pair++ % f.pairs.size()];
-        tank.SetPos(start->worldPosition.XY());
-        tank.planner.RequestPathTo(goal->worldPosition.XY());
+        tank.where = start->worldPosition.XY();
+        planner.RequestPathTo(goal->worldPosition.XY());
         manager.Flush();
-        tank.planner.UpdateGame();
+        planner.UpdateGame();
     }
     if (tank.ready != static_cast<int>(state.iterations())) {
         state.SkipWithError("a round trip ended without PathReady");

@@ -8,6 +8,7 @@
 #include "arms/triggers/TriggerSystem.h"
 #include "arms/triggers/TriggerWeaponGiver.h"
 #include "path_report.h"
+#include "platform/SceneObject.h"
 
 namespace tanks::sim {
 namespace {
@@ -56,9 +57,10 @@ private:
 int RunItem(const ItemOptions& options) {
     std::unique_ptr<Arena> arena = Arena::Load(options.map);
     PlacedItems items(*arena);
-    ToolTank tank(options.from);
+    const ArenaMap& map = *arena->map;
+    ToolTank tank(options.from, map);
     tank.planner.RequestPathTo(options.type);  // records the start
-    PathRequest request(arena->map->NodeFromWorldPoint(options.from, false), options.type,
+    PathRequest request(&map, map.NodeFromWorldPoint(options.from, false), options.type,
                         &tank.planner);
     return RunAndReport(request, &items.Source(), tank.planner, options.json);
 }

@@ -12,10 +12,10 @@ struct PathOptions : SearchOptions {
 
 int RunPath(const PathOptions& options) {
     std::unique_ptr<Arena> arena = Arena::Load(options.map);
-    ToolTank tank(options.from);
-    tank.planner.RequestPathTo(options.to);  // records start and goal
     const ArenaMap& map = *arena->map;
-    PathRequest request(map.NodeFromWorldPoint(options.from, false),
+    ToolTank tank(options.from, map);
+    tank.planner.RequestPathTo(options.to);  // records start and goal
+    PathRequest request(&map, map.NodeFromWorldPoint(options.from, false),
                         map.NodeFromWorldPoint(options.to, true), &tank.planner);
     return RunAndReport(request, nullptr, tank.planner, options.json);
 }

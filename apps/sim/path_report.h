@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "Command.h"
-#include "entity/BaseGameEntity.h"
-#include "vocabulary/Config.h"
-#include "platform/SceneObject.h"
 #include "space/map/Arena.h"
 #include "space/map/Node.h"
-#include "space/nav/AStarSearch.h"
-#include "space/nav/NearestItemSearch.h"
+#include "space/nav/PathOwner.h"
 #include "space/nav/PathPlanner.h"
 #include "space/nav/PathRequest.h"
+#include "space/nav/PathSearches.h"
+#include "vocabulary/Config.h"
 
 namespace tanks::sim {
 
@@ -44,30 +42,38 @@ inline void AddSearchOptions(CLI::App& cmd, SearchOptions& options) {
     cmd.add_flag("--json", options.json, "Print JSON");
 }
 
-// The scene object comes first so that it outlives the entity built on it.
-struct ToolTankBody {
-    SceneObject object{"Tank"};
+// The tank that asks, as its planner sees it: a bot's radius, standing at the given point.
+// It ignores the reports; the tool reads the planner's result itself.
+class ToolTankOwner : public PathOwner {
+public:
+    explicit ToolTankOwner(Vector2 pos) : where(pos) {}
+    Vector2 Pos() const override { return where; }
+    float BRadius() const override { return Config::BotRadius; }
+    void PathReady(ItemHandle) override {}
+    void NoPath() override {}
+
+private:
+    Vector2 where;
 };
 
-// The tank that asks: a bot's radius, standing at the given point.
-class ToolTank : private ToolTankBody, public BaseGameEntity {
-public:
-    explicit ToolTank(Vector2 pos) : BaseGameEntity(object), planner(*this) {
-        SetPos(pos);
-        SetBRadius(Config::BotRadius);
-    }
+// The planner of a tank standing at `pos` on `map`, with no path manager: the tool runs
+// the request itself.
+struct ToolTank {
+    ToolTank(Vector2 pos, const ArenaMap& map)
+        : planner(std::make_unique<ToolTankOwner>(pos), nullptr, &map) {}
     PathPlanner planner;
 };
 
 // Runs `request` (with `items` for an item search) and reports it; the exit code.
 inline int RunAndReport(PathRequest& request, const ItemSource* items, PathPlanner& planner,
                         bool json) {
-    std::vector<ItemCandidate> scratch;
-    // The first search of a map also copies the node graph for the searches; the time
-    // reported is that of a search on its own, so run it once before timing it.
-    request.Find(items, scratch);
+    PathSearches searches;
+    // The first search of a map also sizes the tables and copies the node graph for the
+    // searches; the time reported is that of a search on its own, so run it once before
+    // timing it.
+    request.Find(searches, items);
     const auto began = std::chrono::steady_clock::now();
-    request.Find(items, scratch);
+    request.Find(searches, items);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now() - began)
                             .count();
@@ -82,8 +88,8 @@ inline int RunAndReport(PathRequest& request, const ItemSource* items, PathPlann
         nodes.clear();  // a failed search reports no nodes
     }
     const int expanded = !searched                 ? 0
-                         : request.IsFindingItem() ? NearestItemSearch::LastExpanded()
-                                                   : AStarSearch::LastExpanded();
+                         : request.IsFindingItem() ? searches.nearestItem.LastExpanded()
+                                                   : searches.aStar.LastExpanded();
     if (json) {
         nlohmann::json out;
         out["nodes"] = nlohmann::json::array();

@@ -28,7 +28,10 @@
 #include "space/geometry/Helper.h"
 #include "space/geometry/Wall2D.h"
 #include "space/locomotion/Movement.h"
+#include "space/nav/PathOwner.h"
 #include "space/nav/PathPlanner.h"
+#include "arms/triggers/Trigger.h"
+#include "arms/triggers/TriggerSystem.h"
 #include "agent/BotInfo.h"
 #include "space/map/WallTests.h"
 #include "agent/PlayerCommand.h"
@@ -54,6 +57,37 @@ constexpr float HealthGainChance = 0.7f;
 constexpr float AttackGainChance = 0.3f;
 constexpr float DefenceGainChance = 0.2f;
 constexpr float SpeedGainChance = 0.3f;
+
+// The tank as its path planner sees it. A finished search becomes the telegram the tank's
+// goals wait for, delivered at once (inside PathPlanner::UpdateGame): PathReady with the
+// found item's trigger for an item search, NoPathAvailable without a path. The item is
+// looked up in the trigger system as the answer arrives; an item that is gone (its match
+// has ended) is reported as a failed search.
+class TankPathOwner : public PathOwner {
+public:
+    explicit TankPathOwner(Tank& ownerTank) : tank(ownerTank) {}
+
+    Vector2 Pos() const override { return tank.Pos(); }
+    float BRadius() const override { return tank.BRadius(); }
+    void PathReady(ItemHandle item) override {
+        if (!item.IsSet()) {
+            Tell(MessageType::PathReady, nullptr);
+            return;
+        }
+        const TriggerSystem* triggers = TriggerSystem::ServingSearchesOf(tank.Context().paths);
+        Trigger* found = triggers != nullptr ? triggers->Find(item) : nullptr;
+        Tell(found != nullptr ? MessageType::PathReady : MessageType::NoPathAvailable, found);
+    }
+    void NoPath() override { Tell(MessageType::NoPathAvailable, nullptr); }
+
+private:
+    void Tell(MessageType type, BaseGameEntity* extraInfo) const {
+        Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, Telegram::SystemSender, tank.ID(),
+                                type, extraInfo);
+    }
+
+    Tank& tank;
+};
 
 // The named part of a tank's scene; a template that lacks it gets an empty one under `parent`.
 SceneObject* Require(SceneObject& root, SceneObject& parent, const char* name) {
@@ -142,7 +176,8 @@ void Tank::Init(BattleContext& battle, Vector2 pos, bool possessed, ItemType wpT
         *this, wpType, possessed ? UserReactionTime : Config::BotReactionTime, aimNoise,
         Config::BotAimPersistance);
     brain = std::make_unique<GoalThink>(*this);
-    pathPlanner = std::make_unique<PathPlanner>(*this);
+    pathPlanner = std::make_unique<PathPlanner>(std::make_unique<TankPathOwner>(*this),
+                                                battle.paths, battle.map);
 
     sensoryRegulator = std::make_unique<Regulator>(Config::BotSensoryUpdateTime);
     targetingSystemRegulator = std::make_unique<Regulator>(Config::BotTargetingUpdateTime);

@@ -138,27 +138,59 @@ TEST_F(TriggerSystemTest, RemovalExaminesTheTriggerThatMovesIntoItsPlace) {
     EXPECT_FLOAT_EQ(item.TimeRemainingUntilRespawn(), before - 1.0f);
 }
 
-TEST_F(TriggerSystemTest, ResetRetiresItemsAndReturnsGunshots) {
+TEST_F(TriggerSystemTest, ResetFreesItemsAndReturnsGunshots) {
     Tank& shooter = t.battle.Add({0.0f, 0.0f});
     TriggerHealthGiver& health = AddHealth({1.0f, 1.0f});
     TriggerSoundNotify& shot = AddGunshot(shooter, 15.0f);
     TriggerWeaponGiver& weapon = AddWeapon(ItemType::Shotgun, {2.0f, 2.0f}, 8);
-    SceneObject* healthObject = &health.Transform();
+    const std::vector<ItemHandle> handles = {health.Handle(), shot.Handle(), weapon.Handle()};
+    const std::size_t sceneParts = t.battle.scene.ChildCount();
     system.Reset();
     EXPECT_TRUE(system.Triggers().empty());
-    // Items stay readable: a path result holding one sees it retired.
-    for (Trigger* item : std::vector<Trigger*>{&health, &weapon}) {
-        EXPECT_TRUE(item->IsRetired());
-        EXPECT_FALSE(item->IsActive());
-        EXPECT_TRUE(item->IsToBeRemoved());
-        EXPECT_EQ(item->Transform().Parent(), nullptr);  // out of the scene
-        EXPECT_FALSE(system.IsRegistered(item));
-    }
-    EXPECT_EQ(weapon.GraphNodeIndex(), 8);
-    EXPECT_EQ(t.battle.scene.FindChild(healthObject->Name()) == healthObject, false);
-    EXPECT_FALSE(shot.IsRetired());
+    // Nothing is found by the old handles; the items' scene objects went with them.
+    for (ItemHandle handle : handles)
+        EXPECT_EQ(system.Find(handle), nullptr);
+    EXPECT_EQ(t.battle.scene.ChildCount(), sceneParts - 2);
+    EXPECT_FALSE(shot.Handle().IsSet());
     const auto& idle = t.battle.pools.InactiveSoundTriggers();
     EXPECT_NE(std::find(idle.begin(), idle.end(), &shot), idle.end());
+}
+
+// Handles name the trigger registered under them, and only while it is registered; a
+// slot freed and taken again gives a new handle that the old one does not match.
+TEST_F(TriggerSystemTest, AHandleFindsItsTriggerUntilItLeavesAndNeverItsSuccessor) {
+    Tank& shooter = t.battle.Add({0.0f, 0.0f});
+    TriggerHealthGiver& health = AddHealth({1.0f, 1.0f});
+    TriggerSoundNotify& shot = AddGunshot(shooter, 15.0f);
+    EXPECT_EQ(system.Find(health.Handle()), &health);
+    EXPECT_EQ(system.Find(shot.Handle()), &shot);
+    EXPECT_NE(health.Handle(), shot.Handle());
+    const ItemHandle oldShot = shot.Handle();
+    shot.SetToBeRemoved(true);
+    system.UpdateGame(0.0f, {});
+    EXPECT_EQ(system.Find(oldShot), nullptr);
+    TriggerWeaponGiver& weapon = AddWeapon(ItemType::Rocket, {}, 4);  // takes the freed slot
+    EXPECT_EQ(weapon.Handle().slot, oldShot.slot);
+    EXPECT_EQ(system.Find(oldShot), nullptr);
+    EXPECT_EQ(system.Find(weapon.Handle()), &weapon);
+    EXPECT_EQ(system.Find(health.Handle()), &health);
+    EXPECT_EQ(system.Find(ItemHandle{}), nullptr);
+    EXPECT_EQ(system.Find(ItemHandle{99, 0}), nullptr);
+}
+
+// Over a long series the items of each match are freed and their slots taken again.
+TEST_F(TriggerSystemTest, SlotsOfFreedItemsAreTakenAgainMatchAfterMatch) {
+    std::vector<ItemHandle> firstMatch;
+    for (int i = 0; i < 5; ++i)
+        firstMatch.push_back(AddHealth({static_cast<float>(i), 0.0f}).Handle());
+    for (int match = 0; match < 50; ++match) {
+        system.Reset();
+        for (int i = 0; i < 5; ++i) {
+            const ItemHandle handle = AddHealth({static_cast<float>(i), 0.0f}).Handle();
+            EXPECT_EQ(handle.slot, firstMatch[static_cast<std::size_t>(i)].slot);
+            EXPECT_NE(handle, firstMatch[static_cast<std::size_t>(i)]);
+        }
+    }
 }
 
 TEST_F(TriggerSystemTest, ItemSearchGathersActiveItemsOfTheWantedFamilyInListOrder) {
@@ -174,19 +206,19 @@ TEST_F(TriggerSystemTest, ItemSearchGathersActiveItemsOfTheWantedFamilyInListOrd
     std::vector<ItemCandidate> found;
     system.GatherItems(ItemType::Blaster, found);  // any weapon item serves
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0].trigger, &rail);
+    EXPECT_EQ(found[0].item, rail.Handle());
     EXPECT_EQ(found[0].graphNodeIndex, 3);
-    EXPECT_EQ(found[1].trigger, &shotgun);
+    EXPECT_EQ(found[1].item, shotgun.Handle());
     found.clear();
     system.GatherItems(ItemType::Health, found);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].trigger, &health);
+    EXPECT_EQ(found[0].item, health.Handle());
     EXPECT_EQ(found[0].graphNodeIndex, 5);
     found.clear();
     rail.SetInactive();
     system.GatherItems(ItemType::RailGun, found);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].trigger, &shotgun);
+    EXPECT_EQ(found[0].item, shotgun.Handle());
     found.clear();
     system.Reset();
     system.GatherItems(ItemType::Health, found);

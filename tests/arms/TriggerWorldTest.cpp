@@ -64,21 +64,22 @@ TEST_F(TriggerWorldTest, WithItemsOffThereAreNoneButGunshotsStillWork) {
         EXPECT_NE(trigger, &shot);
 }
 
-TEST_F(TriggerWorldTest, TheNextMatchRecreatesTheItemsAndRetiresTheOldOnes) {
+TEST_F(TriggerWorldTest, TheNextMatchFreesTheOldItemsAndCreatesNewOnes) {
     setup.hasItems = true;
     Load();
-    const std::vector<Trigger*> old = Items();
-    auto* weapon = static_cast<TriggerWeaponGiver*>(old[2]);
-    weapon->DeActivate();  // taken before the match ended
+    const TriggerSystem& triggers = *scene->GetWorld().GetTriggerSystem();
+    std::vector<ItemHandle> old;
+    for (const Trigger* item : Items())
+        old.push_back(item->Handle());
+    static_cast<TriggerWeaponGiver*>(Items()[2])->DeActivate();  // taken before the match ended
     scene->GetWorld().NextMatch();
     ASSERT_EQ(Items().size(), 3u);
-    for (Trigger* item : old) {
-        EXPECT_TRUE(item->IsRetired());
-        EXPECT_FALSE(scene->GetWorld().GetTriggerSystem()->IsRegistered(item));
-    }
+    for (ItemHandle item : old)
+        EXPECT_EQ(triggers.Find(item), nullptr);
+    for (Trigger* item : Items())
+        EXPECT_EQ(triggers.Find(item->Handle()), item);
     EXPECT_FALSE(Items()[0]->IsActive());  // a health item starts hidden again
     EXPECT_TRUE(Items()[2]->IsActive());
-    EXPECT_FALSE(Items()[2]->IsRetired());
 }
 
 }  // namespace

@@ -1,38 +1,23 @@
 #pragma once
 // A battle reduced to what the path planners need: an arena drawn as text (one string
 // per row, top row first, '#' unwalkable; cells of side 1 centred on the origin), bots
-// that record the messages they receive, and the path manager.
+// that record what their planners report, and the path manager.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "entity/BaseGameEntity.h"
-#include "entity/Telegram.h"
-#include "platform/SceneObject.h"
 #include "space/map/ArenaMap.h"
 #include "space/nav/PathManager.h"
+#include "space/nav/PathOwner.h"
 #include "space/nav/PathPlanner.h"
 
 namespace tanks::test {
 
-// The scene object comes first so that it outlives the entity built on it.
-struct BotBody {
-    SceneObject object{"Bot"};
-};
-
-class RecordingBot : private BotBody, public BaseGameEntity {
-public:
-    explicit RecordingBot(Vector2 pos, float radius = 0.5f) : BaseGameEntity(object) {
-        SetPos(pos);
-        SetBRadius(radius);
-        planner = std::make_unique<PathPlanner>(*this);
-    }
-    bool HandleMessage(const Telegram& msg) override {
-        messages.push_back(msg);
-        return true;
-    }
-    std::vector<Telegram> messages;
-    std::unique_ptr<PathPlanner> planner;
+// One report of a planner to its tank.
+struct PathReport {
+    enum class Kind { Ready, NoPath };
+    Kind kind = Kind::NoPath;
+    ItemHandle item;  // for Ready: the item found, unset for a position search
 };
 
 class NavArena {
@@ -64,6 +49,42 @@ public:
     int width;
     int height;
     std::unique_ptr<ArenaMap> map;
+};
+
+// A tank standing on an arena with its planner, recording every report it receives.
+class RecordingBot {
+    class Owner;
+
+public:
+    RecordingBot(PathManager& paths, const NavArena& arena, Vector2 pos, float radius = 0.5f)
+        : where(pos),
+          size(radius),
+          planner(std::make_unique<PathPlanner>(std::make_unique<Owner>(*this), &paths,
+                                                arena.map.get())) {}
+    Vector2 Pos() const { return where; }
+    void SetPos(Vector2 pos) { where = pos; }
+
+private:
+    class Owner : public PathOwner {
+    public:
+        explicit Owner(RecordingBot& recorder) : bot(recorder) {}
+        Vector2 Pos() const override { return bot.where; }
+        float BRadius() const override { return bot.size; }
+        void PathReady(ItemHandle item) override {
+            bot.reports.push_back({PathReport::Kind::Ready, item});
+        }
+        void NoPath() override { bot.reports.push_back({PathReport::Kind::NoPath, {}}); }
+
+    private:
+        RecordingBot& bot;
+    };
+
+    Vector2 where;
+    float size;
+
+public:
+    std::vector<PathReport> reports;
+    std::unique_ptr<PathPlanner> planner;  // last: it reports into the members above
 };
 
 }  // namespace tanks::test

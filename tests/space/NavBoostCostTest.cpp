@@ -7,18 +7,18 @@
 
 #include "NavBattle.h"
 #include "NavBoostGraph.h"
-#include "vocabulary/Config.h"
 #include "platform/Random.h"
 #include "space/map/Arena.h"
-#include "space/nav/AStarSearch.h"
+#include "space/nav/PathSearches.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 namespace {
 
 // Our cost of the path, or Unreachable.
-int OurCost(const Node* start, const Node* goal) {
-    const auto& path = AStarSearch::FindPath(const_cast<Node*>(start), const_cast<Node*>(goal));
-    return path.empty() ? test::BoostGridGraph::Unreachable : AStarSearch::GCost(*goal);
+int OurCost(AStarSearch& search, const Node* start, const Node* goal) {
+    const auto& path = search.FindPath(start, goal);
+    return path.empty() ? test::BoostGridGraph::Unreachable : search.GCost(*goal);
 }
 
 TEST(NavBoostCostTest, EqualCostsOnAWalledArenaWithManyPairs) {
@@ -30,13 +30,15 @@ TEST(NavBoostCostTest, EqualCostsOnAWalledArenaWithManyPairs) {
     }
     test::NavArena arena(rows);  // the blur spreads the wall costs
     test::BoostGridGraph boost(*arena.map);
+    PathSearches searches;
+    searches.Fit(*arena.map);
     int reachable = 0;
     for (int k = 0; k < 200; ++k) {
         const Node* start = arena.At(Random::Range(0, 30), Random::Range(0, 20));
         const Node* goal = arena.At(Random::Range(0, 30), Random::Range(0, 20));
         if (!goal->walkable)
             continue;
-        const int ours = OurCost(start, goal);
+        const int ours = OurCost(searches.aStar, start, goal);
         ASSERT_EQ(ours, boost.Search(*start, *goal)) << "pair " << k;
         reachable += ours >= 0 ? 1 : 0;
     }
@@ -48,8 +50,10 @@ TEST(NavBoostCostTest, EqualCostsOnEveryShippedMap) {
         SCOPED_TRACE("map " + std::to_string(map));
         std::unique_ptr<Arena> arena = Arena::Load(map);
         test::BoostGridGraph boost(*arena->map);
+        PathSearches searches;
+        searches.Fit(*arena->map);
         for (auto [start, goal] : test::SpreadPairs(*arena->map)) {
-            const int ours = OurCost(start, goal);
+            const int ours = OurCost(searches.aStar, start, goal);
             EXPECT_EQ(ours, boost.Search(*start, *goal));
         }
     }

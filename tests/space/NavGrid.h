@@ -2,6 +2,7 @@
 // A small grid of nodes drawn as text for the search tests: one string per row, top row
 // first; '#' is unwalkable, any other character open ground of cost 10. Nodes are linked
 // to their neighbours in the order the map uses (column offset outer, row offset inner).
+// The grid comes with an A* and a nearest-item search of its own, sized for it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ public:
                 }
             }
         }
-        AStarSearch::Init(Size());
-        NearestItemSearch::Init(Size());
+        aStar.Init(Size());
+        nearestItem.Init(Size());
     }
 
     Node* At(int x, int y) const {
@@ -52,7 +53,7 @@ public:
         return count;
     }
     // The (x, y) cells of a node list.
-    static std::vector<std::pair<int, int>> Cells(const std::vector<Node*>& path) {
+    static std::vector<std::pair<int, int>> Cells(const std::vector<const Node*>& path) {
         std::vector<std::pair<int, int>> cells;
         for (const Node* node : path)
             cells.emplace_back(node->gridX, node->gridY);
@@ -62,6 +63,8 @@ public:
     int width;
     int height;
     std::vector<std::unique_ptr<Node>> nodes;
+    AStarSearch aStar;
+    NearestItemSearch nearestItem;
 };
 
 }  // namespace tanks::test

@@ -30,9 +30,9 @@ const std::vector<std::string> kWalledOff = {
 
 TEST(AStarTest, StraightRunOnOpenGroundKeepsOnlyTheEnds) {
     NavGrid grid(kOpen);
-    const auto& path = AStarSearch::FindPath(grid.At(0, 0), grid.At(5, 0));
+    const auto& path = grid.aStar.FindPath(grid.At(0, 0), grid.At(5, 0));
     EXPECT_EQ(NavGrid::Cells(path), (Cells{{0, 0}, {5, 0}}));
-    EXPECT_EQ(AStarSearch::GCost(*grid.At(5, 0)), 5 * 20);
+    EXPECT_EQ(grid.aStar.GCost(*grid.At(5, 0)), 5 * 20);
 }
 
 TEST(AStarTest, ARunThatTurnsOnceGivesThreeNodes) {
@@ -44,7 +44,7 @@ TEST(AStarTest, ARunThatTurnsOnceGivesThreeNodes) {
         "#####.##",
         ".....###",
     });
-    const auto& path = AStarSearch::FindPath(grid.At(0, 0), grid.At(7, 3));
+    const auto& path = grid.aStar.FindPath(grid.At(0, 0), grid.At(7, 3));
     EXPECT_EQ(NavGrid::Cells(path), (Cells{{0, 0}, {4, 0}, {7, 3}}));
 }
 
@@ -56,47 +56,47 @@ TEST(AStarTest, ACornerOfAnLCorridorIsCutDiagonally) {
         "#.######",
         "#.......",
     });
-    const auto& path = AStarSearch::FindPath(grid.At(1, 3), grid.At(7, 0));
+    const auto& path = grid.aStar.FindPath(grid.At(1, 3), grid.At(7, 0));
     EXPECT_EQ(NavGrid::Cells(path), (Cells{{1, 3}, {1, 1}, {2, 0}, {7, 0}}));
 }
 
 TEST(AStarTest, ASearchFromANodeToItselfIsThatNode) {
     NavGrid grid(kOpen);
-    const auto& path = AStarSearch::FindPath(grid.At(2, 2), grid.At(2, 2));
+    const auto& path = grid.aStar.FindPath(grid.At(2, 2), grid.At(2, 2));
     EXPECT_EQ(NavGrid::Cells(path), (Cells{{2, 2}}));
-    EXPECT_EQ(AStarSearch::LastExpanded(), 1);
+    EXPECT_EQ(grid.aStar.LastExpanded(), 1);
 }
 
 TEST(AStarTest, AWalledOffTargetIsUnreachableAfterVisitingEveryReachableNode) {
     NavGrid grid(kWalledOff);
-    const auto& path = AStarSearch::FindPath(grid.At(0, 0), grid.At(7, 2));
+    const auto& path = grid.aStar.FindPath(grid.At(0, 0), grid.At(7, 2));
     EXPECT_TRUE(path.empty());
-    EXPECT_EQ(AStarSearch::LastExpanded(), 16);  // the four open columns on the left
+    EXPECT_EQ(grid.aStar.LastExpanded(), 16);  // the four open columns on the left
 }
 
 // The tables are reused without clearing: a search must see nothing of the one before.
 TEST(AStarTest, ASearchSeesNothingOfTheSearchBefore) {
     NavGrid grid(kWalledOff);
-    const auto& right = AStarSearch::FindPath(grid.At(5, 3), grid.At(7, 0));
+    const auto& right = grid.aStar.FindPath(grid.At(5, 3), grid.At(7, 0));
     EXPECT_FALSE(right.empty());
-    EXPECT_GT(AStarSearch::GCost(*grid.At(7, 0)), 0);
+    EXPECT_GT(grid.aStar.GCost(*grid.At(7, 0)), 0);
     for (int search = 0; search < 2; ++search) {  // the same result twice running
-        EXPECT_TRUE(AStarSearch::FindPath(grid.At(0, 0), grid.At(7, 2)).empty());
-        EXPECT_EQ(AStarSearch::LastExpanded(), 16);
-        EXPECT_EQ(AStarSearch::GCost(*grid.At(7, 0)), 0);  // reached only before
-        EXPECT_EQ(AStarSearch::HCost(*grid.At(7, 0)), 0);
+        EXPECT_TRUE(grid.aStar.FindPath(grid.At(0, 0), grid.At(7, 2)).empty());
+        EXPECT_EQ(grid.aStar.LastExpanded(), 16);
+        EXPECT_EQ(grid.aStar.GCost(*grid.At(7, 0)), 0);  // reached only before
+        EXPECT_EQ(grid.aStar.HCost(*grid.At(7, 0)), 0);
     }
-    NearestItemSearch::FindPath(grid.At(5, 3), grid.At(7, 0));
-    NearestItemSearch::FindPath(grid.At(0, 0), grid.At(3, 3));
-    EXPECT_EQ(NearestItemSearch::Cost(*grid.At(7, 0)), 2147483647);
+    grid.nearestItem.FindPath(grid.At(5, 3), grid.At(7, 0));
+    grid.nearestItem.FindPath(grid.At(0, 0), grid.At(3, 3));
+    EXPECT_EQ(grid.nearestItem.Cost(*grid.At(7, 0)), 2147483647);
 }
 
 TEST(AStarTest, StepsCost20Straight24DiagonalOnUniformGround) {
     NavGrid grid(kOpen);
-    AStarSearch::FindPath(grid.At(0, 0), grid.At(1, 1));
-    EXPECT_EQ(AStarSearch::GCost(*grid.At(1, 1)), 24);
-    AStarSearch::FindPath(grid.At(0, 0), grid.At(0, 1));
-    EXPECT_EQ(AStarSearch::GCost(*grid.At(0, 1)), 20);
+    grid.aStar.FindPath(grid.At(0, 0), grid.At(1, 1));
+    EXPECT_EQ(grid.aStar.GCost(*grid.At(1, 1)), 24);
+    grid.aStar.FindPath(grid.At(0, 0), grid.At(0, 1));
+    EXPECT_EQ(grid.aStar.GCost(*grid.At(0, 1)), 20);
 }
 
 TEST(AStarTest, ADiagonalSlipsBetweenWallsThatTouchAtACorner) {
@@ -105,9 +105,9 @@ TEST(AStarTest, ADiagonalSlipsBetweenWallsThatTouchAtACorner) {
         ".#.",
         "#..",
     });
-    const auto& path = AStarSearch::FindPath(grid.At(1, 0), grid.At(2, 1));
+    const auto& path = grid.aStar.FindPath(grid.At(1, 0), grid.At(2, 1));
     EXPECT_EQ(NavGrid::Cells(path), (Cells{{1, 0}, {2, 1}}));
-    const auto& across = AStarSearch::FindPath(grid.At(0, 1), grid.At(1, 2));
+    const auto& across = grid.aStar.FindPath(grid.At(0, 1), grid.At(1, 2));
     EXPECT_EQ(NavGrid::Cells(across), (Cells{{0, 1}, {1, 2}}));
 }
 
@@ -117,7 +117,7 @@ TEST(AStarTest, AnUnwalkableStartStillExpands) {
         ".#..",
         "....",
     });
-    const auto& path = AStarSearch::FindPath(grid.At(1, 1), grid.At(3, 1));
+    const auto& path = grid.aStar.FindPath(grid.At(1, 1), grid.At(3, 1));
     EXPECT_EQ(NavGrid::Cells(path), (Cells{{1, 1}, {3, 1}}));
 }
 
@@ -129,7 +129,7 @@ TEST(AStarTest, CostlyCellsAreWalkedRound) {
     });
     for (int y = 0; y < 2; ++y)
         grid.At(2, y)->cost = 200;
-    const auto& path = AStarSearch::FindPath(grid.At(0, 0), grid.At(5, 0));
+    const auto& path = grid.aStar.FindPath(grid.At(0, 0), grid.At(5, 0));
     ASSERT_GE(path.size(), 3u);
     bool crossesTop = false;
     for (const Node* n : path)
@@ -140,17 +140,17 @@ TEST(AStarTest, CostlyCellsAreWalkedRound) {
 // Over the search state of a real search: smaller f first, then smaller h, else a tie.
 TEST(AStarTest, CompareOrdersByFThenByH) {
     NavGrid grid(kOpen);
-    AStarSearch::FindPath(grid.At(0, 0), grid.At(7, 3));
+    grid.aStar.FindPath(grid.At(0, 0), grid.At(7, 3));
     int tiesOnF = 0;
     for (const auto& a : grid.nodes) {
         for (const auto& b : grid.nodes) {
-            const int fA = AStarSearch::GCost(*a) + AStarSearch::HCost(*a);
-            const int fB = AStarSearch::GCost(*b) + AStarSearch::HCost(*b);
-            const int hA = AStarSearch::HCost(*a);
-            const int hB = AStarSearch::HCost(*b);
+            const int fA = grid.aStar.GCost(*a) + grid.aStar.HCost(*a);
+            const int fB = grid.aStar.GCost(*b) + grid.aStar.HCost(*b);
+            const int hA = grid.aStar.HCost(*a);
+            const int hB = grid.aStar.HCost(*b);
             const int expected =
                 fA != fB ? (fA < fB ? 1 : -1) : (hA != hB ? (hA < hB ? 1 : -1) : 0);
-            ASSERT_EQ(AStarSearch::Compare(*a, *b), expected);
+            ASSERT_EQ(grid.aStar.Compare(*a, *b), expected);
             tiesOnF += (fA == fB && hA != hB) ? 1 : 0;
         }
     }
@@ -159,17 +159,17 @@ TEST(AStarTest, CompareOrdersByFThenByH) {
 
 TEST(DijkstraTest, FindsTheNearestItemAndKeepsEveryNodeButTheStart) {
     NavGrid grid(kOpen);
-    auto& items = NearestItemSearch::GetItemList();
+    auto& items = grid.nearestItem.GetItemList();
     items.push_back(grid.At(7, 0)->id);
     items.push_back(grid.At(0, 3)->id);
-    const auto& path = NearestItemSearch::FindPath(grid.At(0, 0));
+    const auto& path = grid.nearestItem.FindPath(grid.At(0, 0));
     EXPECT_EQ(NavGrid::Cells(path), (Cells{{0, 1}, {0, 2}, {0, 3}}));
 }
 
 TEST(DijkstraTest, AStartOnTheItemGivesAnEmptyPath) {
     NavGrid grid(kOpen);
-    NearestItemSearch::GetItemList().push_back(grid.At(3, 2)->id);
-    EXPECT_TRUE(NearestItemSearch::FindPath(grid.At(3, 2)).empty());
+    grid.nearestItem.GetItemList().push_back(grid.At(3, 2)->id);
+    EXPECT_TRUE(grid.nearestItem.FindPath(grid.At(3, 2)).empty());
 }
 
 TEST(DijkstraTest, NoReachableItemGivesAnEmptyPath) {
@@ -177,18 +177,18 @@ TEST(DijkstraTest, NoReachableItemGivesAnEmptyPath) {
         "..#.",
         "..#.",
     });
-    NearestItemSearch::GetItemList().push_back(grid.At(3, 0)->id);
-    EXPECT_TRUE(NearestItemSearch::FindPath(grid.At(0, 0)).empty());
-    EXPECT_EQ(NearestItemSearch::LastExpanded(), 4);
+    grid.nearestItem.GetItemList().push_back(grid.At(3, 0)->id);
+    EXPECT_TRUE(grid.nearestItem.FindPath(grid.At(0, 0)).empty());
+    EXPECT_EQ(grid.nearestItem.LastExpanded(), 4);
 }
 
 TEST(DijkstraTest, TheItemListStartsEmptyForEverySearch) {
     NavGrid grid(kOpen);
-    NearestItemSearch::GetItemList().push_back(grid.At(1, 0)->id);
-    EXPECT_EQ(NearestItemSearch::FindPath(grid.At(0, 0)).size(), 1u);
-    EXPECT_TRUE(NearestItemSearch::GetItemList().empty());
-    NearestItemSearch::GetItemList().push_back(grid.At(7, 3)->id);
-    EXPECT_EQ(NavGrid::Cells(NearestItemSearch::FindPath(grid.At(0, 0))).back(),
+    grid.nearestItem.GetItemList().push_back(grid.At(1, 0)->id);
+    EXPECT_EQ(grid.nearestItem.FindPath(grid.At(0, 0)).size(), 1u);
+    EXPECT_TRUE(grid.nearestItem.GetItemList().empty());
+    grid.nearestItem.GetItemList().push_back(grid.At(7, 3)->id);
+    EXPECT_EQ(NavGrid::Cells(grid.nearestItem.FindPath(grid.At(0, 0))).back(),
               (std::pair<int, int>{7, 3}));
 }
 
@@ -198,18 +198,18 @@ TEST(DijkstraTest, NearestCountsNodeCostsNotSteps) {
     });
     for (int x = 1; x < 3; ++x)
         grid.At(x, 0)->cost = 100;
-    NearestItemSearch::GetItemList().push_back(grid.At(0, 0)->id);  // 3 costly steps away
-    NearestItemSearch::GetItemList().push_back(grid.At(6, 0)->id);  // 3 cheap steps away
-    const auto& path = NearestItemSearch::FindPath(grid.At(3, 0));
+    grid.nearestItem.GetItemList().push_back(grid.At(0, 0)->id);  // 3 costly steps away
+    grid.nearestItem.GetItemList().push_back(grid.At(6, 0)->id);  // 3 cheap steps away
+    const auto& path = grid.nearestItem.FindPath(grid.At(3, 0));
     EXPECT_EQ(NavGrid::Cells(path), (Cells{{4, 0}, {5, 0}, {6, 0}}));
-    EXPECT_EQ(NearestItemSearch::Cost(*grid.At(6, 0)), 60);
+    EXPECT_EQ(grid.nearestItem.Cost(*grid.At(6, 0)), 60);
 }
 
 TEST(DijkstraTest, TheTargetFormStopsAtTheGivenNode) {
     NavGrid grid(kOpen);
-    const auto& path = NearestItemSearch::FindPath(grid.At(0, 0), grid.At(3, 0));
+    const auto& path = grid.nearestItem.FindPath(grid.At(0, 0), grid.At(3, 0));
     EXPECT_EQ(NavGrid::Cells(path), (Cells{{1, 0}, {2, 0}, {3, 0}}));
-    EXPECT_EQ(NearestItemSearch::Cost(*grid.At(3, 0)), 60);
+    EXPECT_EQ(grid.nearestItem.Cost(*grid.At(3, 0)), 60);
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ protected:
 };
 
 TEST_F(PathWorkerTest, RequestsAreSearchedInRegistrationOrder) {
-    RecordingBot a(arena.Centre(0, 0));
-    RecordingBot b(arena.Centre(7, 3));
+    RecordingBot a(*manager, arena, arena.Centre(0, 0));
+    RecordingBot b(*manager, arena, arena.Centre(7, 3));
     std::vector<ItemType> expected;
     for (int i = 0; i < 40; ++i) {
         const ItemType kind = i % 3 == 0 ? ItemType::Health : ItemType::RailGun;
@@ -86,17 +86,17 @@ TEST_F(PathWorkerTest, RequestsAreSearchedInRegistrationOrder) {
 }
 
 TEST_F(PathWorkerTest, APositionSearchIsDeliveredToItsPlanner) {
-    RecordingBot bot(arena.Centre(0, 0));
+    RecordingBot bot(*manager, arena, arena.Centre(0, 0));
     bot.planner->RequestPathTo(arena.Centre(7, 3));
     manager->Flush();
     EXPECT_EQ(bot.planner->GetResult(), PathPlanner::Result::FoundPos);
     bot.planner->UpdateGame();
-    ASSERT_EQ(bot.messages.size(), 1u);
-    EXPECT_EQ(bot.messages[0].type, MessageType::PathReady);
+    ASSERT_EQ(bot.reports.size(), 1u);
+    EXPECT_EQ(bot.reports[0].kind, test::PathReport::Kind::Ready);
 }
 
 TEST_F(PathWorkerTest, StoppingEndsTheWorkerAfterTheSearchInHandAndDropsTheRest) {
-    RecordingBot bot(arena.Centre(0, 0));
+    RecordingBot bot(*manager, arena, arena.Centre(0, 0));
     items.Hold();
     for (int i = 0; i < 10; ++i)
         bot.planner->RequestPathTo(ItemType::Health);
@@ -115,17 +115,20 @@ TEST_F(PathWorkerTest, StoppingEndsTheWorkerAfterTheSearchInHandAndDropsTheRest)
 TEST_F(PathWorkerTest, DestroyingTheManagerWithRequestsQueuedJoinsTheWorker) {
     std::vector<std::unique_ptr<RecordingBot>> bots;
     for (int i = 0; i < 8; ++i) {
-        bots.push_back(std::make_unique<RecordingBot>(arena.Centre(i, 0)));
+        bots.push_back(std::make_unique<RecordingBot>(*manager, arena, arena.Centre(i, 0)));
         for (int k = 0; k < 20; ++k)
             bots.back()->planner->RequestPathTo(arena.Centre(7 - i, 3));
     }
     manager.reset();
-    EXPECT_EQ(PathManager::Instance(), nullptr);
+    // The planners left behind are detached: a request goes nowhere, and each can go.
+    bots[0]->planner->RequestPathTo(arena.Centre(3, 3));
+    EXPECT_EQ(bots[0]->planner->GetResult(), PathPlanner::Result::None);
+    bots.clear();
 }
 
 TEST_F(PathWorkerTest, APlannerDestroyedFirstWithdrawsItsRequests) {
-    auto leaving = std::make_unique<RecordingBot>(arena.Centre(0, 0));
-    RecordingBot staying(arena.Centre(7, 0));
+    auto leaving = std::make_unique<RecordingBot>(*manager, arena, arena.Centre(0, 0));
+    RecordingBot staying(*manager, arena, arena.Centre(7, 0));
     items.Hold();
     leaving->planner->RequestPathTo(ItemType::Health);
     items.WaitEntered();  // in hand: the leaving planner's search
@@ -146,7 +149,7 @@ TEST_F(PathWorkerTest, APlannerDestroyedFirstWithdrawsItsRequests) {
 TEST(PathLockstepTest, NothingRunsUntilTheFrameBegins) {
     NavArena arena({"....", "...."});
     PathManager manager(PathManager::Mode::Lockstep);
-    RecordingBot bot(arena.Centre(0, 0));
+    RecordingBot bot(manager, arena, arena.Centre(0, 0));
     bot.planner->RequestPathTo(arena.Centre(3, 1));
     bot.planner->RequestPathTo(arena.Centre(3, 0));
     EXPECT_EQ(manager.Pending(), 2);

@@ -1,14 +1,11 @@
-// The path planner: requests, the points it builds and smooths, the messages it sends
-// and the path it publishes, with the path manager in lockstep mode.
+// The path planner: requests, the points it builds and smooths, the reports it makes to
+// its tank and the path it publishes, with the path manager in lockstep mode.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "NavBattle.h"
-#include "arms/triggers/TriggerHealthGiver.h"
-#include "arms/triggers/TriggerSystem.h"
-#include "arms/triggers/TriggerWeaponGiver.h"
 #include "space/geometry/Wall2D.h"
 #include "space/map/WallTests.h"
 
@@ -16,6 +13,7 @@ namespace tanks {
 namespace {
 
 using test::NavArena;
+using test::PathReport;
 using test::RecordingBot;
 
 class PathPlannerTest : public ::testing::Test {
@@ -36,33 +34,32 @@ protected:
 };
 
 TEST_F(PathPlannerTest, OpenGroundGivesTheTwoEndsAndTheirDistance) {
-    RecordingBot bot(arena.Centre(1, 1) + Vector2(0.1f, 0.2f));
+    RecordingBot bot(manager, arena, arena.Centre(1, 1) + Vector2(0.1f, 0.2f));
     const Vector2 goal = arena.Centre(8, 4) + Vector2(-0.2f, 0.1f);
     bot.planner->RequestPathTo(goal);
     EXPECT_EQ(bot.planner->GetResult(), PathPlanner::Result::None);
     manager.BeginFrame();
     EXPECT_EQ(bot.planner->GetResult(), PathPlanner::Result::FoundPos);
     bot.planner->UpdateGame();
-    ASSERT_EQ(bot.messages.size(), 1u);
-    EXPECT_EQ(bot.messages[0].type, MessageType::PathReady);
-    EXPECT_EQ(bot.messages[0].sender, -1);
-    EXPECT_EQ(bot.messages[0].extraInfo, nullptr);
+    ASSERT_EQ(bot.reports.size(), 1u);
+    EXPECT_EQ(bot.reports[0].kind, PathReport::Kind::Ready);
+    EXPECT_FALSE(bot.reports[0].item.IsSet());
     const std::vector<Vector2> path = bot.planner->GetPath();
     ASSERT_EQ(path.size(), 2u);
     EXPECT_TRUE(path[0].ExactlyEquals(bot.Pos()));
     EXPECT_TRUE(path[1].ExactlyEquals(goal));
     EXPECT_FLOAT_EQ(bot.planner->GetPathCost(), Vector2::Distance(bot.Pos(), goal));
     bot.planner->UpdateGame();  // reported once
-    EXPECT_EQ(bot.messages.size(), 1u);
+    EXPECT_EQ(bot.reports.size(), 1u);
 }
 
 TEST_F(PathPlannerTest, AGoalOnTheTanksOwnNodeIsAFailedSearch) {
-    RecordingBot bot(arena.Centre(3, 3));
+    RecordingBot bot(manager, arena, arena.Centre(3, 3));
     bot.planner->RequestPathTo(arena.Centre(3, 3) + Vector2(0.2f, 0.2f));
     manager.BeginFrame();
     bot.planner->UpdateGame();
-    ASSERT_EQ(bot.messages.size(), 1u);
-    EXPECT_EQ(bot.messages[0].type, MessageType::NoPathAvailable);
+    ASSERT_EQ(bot.reports.size(), 1u);
+    EXPECT_EQ(bot.reports[0].kind, PathReport::Kind::NoPath);
     EXPECT_EQ(bot.planner->GetPathCost(), -999.0f);
     EXPECT_TRUE(bot.planner->GetPath().empty());
 }
@@ -75,12 +72,12 @@ TEST(PathPlannerGoalTest, AGoalOffTheGridOrOnAWallIsAFailedSearch) {
     });
     PathManager manager(PathManager::Mode::Lockstep);
     for (Vector2 goal : {Vector2(9.0f, 0.0f), arena.Centre(1, 1)}) {
-        RecordingBot bot(arena.Centre(3, 0));
+        RecordingBot bot(manager, arena, arena.Centre(3, 0));
         bot.planner->RequestPathTo(goal);
         manager.BeginFrame();
         bot.planner->UpdateGame();
-        ASSERT_EQ(bot.messages.size(), 1u);
-        EXPECT_EQ(bot.messages[0].type, MessageType::NoPathAvailable);
+        ASSERT_EQ(bot.reports.size(), 1u);
+        EXPECT_EQ(bot.reports[0].kind, PathReport::Kind::NoPath);
         EXPECT_EQ(bot.planner->GetPathCost(), -999.0f);
     }
 }
@@ -92,32 +89,33 @@ TEST(PathPlannerGoalTest, AWalledOffGoalFailsAndAStartOffTheGridIsClamped) {
         "...###",
     });
     PathManager manager(PathManager::Mode::Lockstep);
-    RecordingBot walledOff(arena.Centre(0, 0));
+    RecordingBot walledOff(manager, arena, arena.Centre(0, 0));
     walledOff.planner->RequestPathTo(arena.Centre(4, 1));
-    RecordingBot outside(Vector2(-40.0f, 0.0f));  // clamped onto the left border cell
+    RecordingBot outside(manager, arena,
+                         Vector2(-40.0f, 0.0f));  // clamped onto the left border cell
     outside.planner->RequestPathTo(arena.Centre(2, 2));
     manager.BeginFrame();
     walledOff.planner->UpdateGame();
     outside.planner->UpdateGame();
-    ASSERT_EQ(walledOff.messages.size(), 1u);
-    EXPECT_EQ(walledOff.messages[0].type, MessageType::NoPathAvailable);
-    ASSERT_EQ(outside.messages.size(), 1u);
-    EXPECT_EQ(outside.messages[0].type, MessageType::PathReady);
+    ASSERT_EQ(walledOff.reports.size(), 1u);
+    EXPECT_EQ(walledOff.reports[0].kind, PathReport::Kind::NoPath);
+    ASSERT_EQ(outside.reports.size(), 1u);
+    EXPECT_EQ(outside.reports[0].kind, PathReport::Kind::Ready);
     EXPECT_TRUE(outside.planner->GetPath().front().ExactlyEquals(Vector2(-40.0f, 0.0f)));
 }
 
 TEST_F(PathPlannerTest, ARequestDropsAResultNotYetReported) {
-    RecordingBot bot(arena.Centre(0, 0));
+    RecordingBot bot(manager, arena, arena.Centre(0, 0));
     bot.planner->RequestPathTo(arena.Centre(9, 0));
     manager.BeginFrame();
     bot.planner->RequestPathTo(arena.Centre(9, 5));
     EXPECT_EQ(bot.planner->GetResult(), PathPlanner::Result::None);
     bot.planner->UpdateGame();
-    EXPECT_TRUE(bot.messages.empty());
+    EXPECT_TRUE(bot.reports.empty());
 }
 
 TEST_F(PathPlannerTest, TwoRequestsBeforeDeliveryGiveTwoMessagesBetweenTheNewestEnds) {
-    RecordingBot bot(arena.Centre(0, 0));
+    RecordingBot bot(manager, arena, arena.Centre(0, 0));
     bot.planner->RequestPathTo(arena.Centre(9, 0));
     bot.SetPos(arena.Centre(0, 5));
     const Vector2 secondGoal = arena.Centre(9, 5);
@@ -133,90 +131,73 @@ TEST_F(PathPlannerTest, TwoRequestsBeforeDeliveryGiveTwoMessagesBetweenTheNewest
     ASSERT_TRUE(manager.RunNext());
     EXPECT_FALSE(manager.RunNext());
     bot.planner->UpdateGame();
-    ASSERT_EQ(bot.messages.size(), 2u);
-    EXPECT_EQ(bot.messages[0].type, MessageType::PathReady);
-    EXPECT_EQ(bot.messages[1].type, MessageType::PathReady);
+    ASSERT_EQ(bot.reports.size(), 2u);
+    EXPECT_EQ(bot.reports[0].kind, PathReport::Kind::Ready);
+    EXPECT_EQ(bot.reports[1].kind, PathReport::Kind::Ready);
 }
 
-// Items on the open arena: health at (8, 1) and a rocket launcher at (2, 1).
-class PlannerItemTest : public PathPlannerTest {
-protected:
-    PlannerItemTest() {
-        health = AddItem<TriggerHealthGiver>(healthObject, 8, 1);
-        health->Setup(30.0f, arena.Centre(8, 1), arena.At(8, 1)->id);
-        health->SetActive();
-        weapon = AddItem<TriggerWeaponGiver>(weaponObject, 2, 1);
-        weapon->Setup(ItemType::Rocket, arena.Centre(2, 1), arena.At(2, 1)->id);
-        manager.SetItemSource(&triggers);
+// Items as the worker reads them, listed by the test: every request gets the whole list.
+class ListedItems : public ItemSource {
+public:
+    void GatherItems(ItemType, std::vector<ItemCandidate>& out) const override {
+        out.insert(out.end(), listed.begin(), listed.end());
     }
-    template <typename T>
-    T* AddItem(SceneObject& object, int, int) {
-        auto item = std::make_unique<T>(object);
-        T* raw = item.get();
-        triggers.Register(std::move(item));
-        return raw;
-    }
-    SceneObject healthObject{"Health"};
-    SceneObject weaponObject{"Weapon"};
-    TriggerSystem triggers;
-    TriggerHealthGiver* health = nullptr;
-    TriggerWeaponGiver* weapon = nullptr;
+    std::vector<ItemCandidate> listed;
 };
 
-TEST_F(PlannerItemTest, AnItemSearchCarriesTheItemAndEndsOnItsNode) {
-    RecordingBot bot(arena.Centre(5, 4));
+// The planner hands on the handle of the first listed item on the node found; the kinds
+// of items a search may take are the trigger system's business (tests/arms).
+TEST_F(PathPlannerTest, AnItemSearchReportsTheFirstListedItemOnTheNodeFound) {
+    ListedItems items;
+    const ItemHandle first{1, 4};
+    items.listed = {{arena.At(0, 0)->id, ItemHandle{0, 0}},
+                    {arena.At(8, 1)->id, first},
+                    {arena.At(8, 1)->id, ItemHandle{2, 0}}};
+    manager.SetItemSource(&items);
+    RecordingBot bot(manager, arena, arena.Centre(6, 4));
     bot.planner->RequestPathTo(ItemType::Health);
     manager.BeginFrame();
+    EXPECT_EQ(bot.planner->GetResult(), PathPlanner::Result::FoundItem);
     bot.planner->UpdateGame();
-    ASSERT_EQ(bot.messages.size(), 1u);
-    EXPECT_EQ(bot.messages[0].type, MessageType::PathReady);
-    EXPECT_EQ(bot.messages[0].extraInfo, health);
-    EXPECT_EQ(bot.planner->GetTrigger(), health);
-    const std::vector<Vector2> path = bot.planner->GetPath();
-    ASSERT_EQ(path.size(), 2u);  // open ground: smoothed to the two ends
-    EXPECT_TRUE(path.back().ExactlyEquals(arena.Centre(8, 1)));
-}
+    ASSERT_EQ(bot.reports.size(), 1u);
+    EXPECT_EQ(bot.reports[0].kind, PathReport::Kind::Ready);
+    EXPECT_EQ(bot.reports[0].item, first);
+    EXPECT_EQ(bot.planner->GetItem(), first);
+    EXPECT_TRUE(bot.planner->GetPath().back().ExactlyEquals(arena.Centre(8, 1)));
 
-TEST_F(PlannerItemTest, AnyWeaponKindFindsWeaponItemsAndHealthIgnoresThem) {
-    RecordingBot bot(arena.Centre(4, 3));
-    bot.planner->RequestPathTo(ItemType::Shotgun);  // the rocket item will do
+    items.listed.clear();  // nothing to fetch: the next search fails and forgets the item
+    bot.planner->RequestPathTo(ItemType::Health);
+    EXPECT_FALSE(bot.planner->GetItem().IsSet());
     manager.BeginFrame();
     bot.planner->UpdateGame();
-    EXPECT_EQ(bot.planner->GetTrigger(), weapon);
-    bot.planner->RequestPathTo(ItemType::Health);  // the nearer weapon item is ignored
-    manager.BeginFrame();
-    bot.planner->UpdateGame();
-    ASSERT_EQ(bot.messages.size(), 2u);
-    EXPECT_EQ(bot.messages[1].extraInfo, health);
+    ASSERT_EQ(bot.reports.size(), 2u);
+    EXPECT_EQ(bot.reports[1].kind, PathReport::Kind::NoPath);
+    EXPECT_FALSE(bot.planner->GetItem().IsSet());
 }
 
-TEST_F(PlannerItemTest, NoActiveItemOrAnItemUnderOrBesideTheTankFails) {
-    struct Case {
-        const char* name;
-        Vector2 pos;
-        bool active;
-    };
-    const Case cases[] = {
-        {"inactive", arena.Centre(5, 4), false},
-        {"under the tank", arena.Centre(8, 1), true},
-        {"next to the tank", arena.Centre(7, 1), true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.active) {
-            health->SetActive();
-        } else {
-            health->SetInactive();
-        }
-        RecordingBot bot(c.pos);
-        bot.planner->RequestPathTo(ItemType::Health);
-        manager.BeginFrame();
-        bot.planner->UpdateGame();
-        ASSERT_EQ(bot.messages.size(), 1u);
-        EXPECT_EQ(bot.messages[0].type, MessageType::NoPathAvailable);
-        EXPECT_EQ(bot.planner->GetTrigger(), nullptr);
-        EXPECT_EQ(bot.planner->GetPathCost(), -999.0f);
-    }
+// A tank standing still that ignores the reports.
+class StandingOwner : public PathOwner {
+public:
+    explicit StandingOwner(Vector2 pos) : where(pos) {}
+    Vector2 Pos() const override { return where; }
+    float BRadius() const override { return 0.5f; }
+    void PathReady(ItemHandle) override {}
+    void NoPath() override {}
+
+private:
+    Vector2 where;
+};
+
+// Without a map every search fails; without a path manager a request goes nowhere.
+TEST_F(PathPlannerTest, NoMapFailsEverySearchAndNoManagerAnswersNothing) {
+    PathPlanner mapless(std::make_unique<StandingOwner>(arena.Centre(0, 0)), &manager, nullptr);
+    mapless.RequestPathTo(arena.Centre(5, 5));
+    PathPlanner unmanaged(std::make_unique<StandingOwner>(arena.Centre(0, 0)), nullptr,
+                          arena.map.get());
+    unmanaged.RequestPathTo(arena.Centre(5, 5));
+    manager.BeginFrame();
+    EXPECT_EQ(mapless.GetResult(), PathPlanner::Result::Failed);
+    EXPECT_EQ(unmanaged.GetResult(), PathPlanner::Result::None);
 }
 
 // Smoothing over one wall from (-5, 0) to (0, 0), with r = 0.5.
@@ -267,11 +248,11 @@ TEST_F(PathPlannerTest, TheArenaWallsShapeTheSmoothedPath) {
         arena.At(x, 2)->walkable = false;
         arena.At(x, 3)->walkable = false;
     }
-    RecordingBot bot(arena.Centre(1, 0));
+    RecordingBot bot(manager, arena, arena.Centre(1, 0));
     bot.planner->RequestPathTo(arena.Centre(1, 5));
     manager.BeginFrame();
     bot.planner->UpdateGame();
-    ASSERT_EQ(bot.messages.at(0).type, MessageType::PathReady);
+    ASSERT_EQ(bot.reports.at(0).kind, PathReport::Kind::Ready);
     const std::vector<Vector2> path = bot.planner->GetPath();
     ASSERT_GE(path.size(), 3u);
     for (std::size_t i = 1; i < path.size(); ++i) {

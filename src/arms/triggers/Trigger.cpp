@@ -10,12 +10,10 @@ Trigger::Trigger(SceneObject& transform, TriggerKind kind)
     : BaseGameEntity(transform), kind_(kind) {}
 
 Trigger::~Trigger() {
-    // A retired trigger holds its detached object, destroyed with the trigger; otherwise
-    // the object is taken out of the scene here.
-    if (detachedObject_ == nullptr) {
-        if (SceneObject* parent = Transform().Parent())
-            detachedObject_ = parent->DetachChild(&Transform());
-    }
+    // The scene object is taken out of the scene and destroyed with the trigger.
+    std::unique_ptr<SceneObject> detached;
+    if (SceneObject* parent = Transform().Parent())
+        detached = parent->DetachChild(&Transform());
 }
 
 void Trigger::Try(Tank& /*tank*/) {}
@@ -46,16 +44,6 @@ void Trigger::AddCircularTriggerRegion(Vector2 center, float radius) {
 
 void Trigger::AddRectangularTriggerRegion(Vector2 topLeft, Vector2 bottomRight) {
     region_ = std::make_unique<TriggerRegionRectangle>(topLeft, bottomRight);
-}
-
-void Trigger::Retire() {
-    if (IsRetired())
-        return;
-    SetInactive();
-    isToBeRemoved_ = true;
-    if (SceneObject* parent = Transform().Parent())
-        detachedObject_ = parent->DetachChild(&Transform());
-    retired_.store(true, std::memory_order_release);
 }
 
 }  // namespace tanks

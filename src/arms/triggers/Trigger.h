@@ -2,27 +2,23 @@
 // A trigger: an entity with a region on the map that does something to every tank that
 // touches it (Try). Items (health, weapons) respawn; gunshot notifications expire.
 //
-// Threads: the path worker reads, through TriggerSystem::GatherItems, a trigger's Kind()
-// (fixed at construction), IsActive() (atomic) and GraphNodeIndex() (atomic; set before
-// the trigger is registered). Everything else is frame-thread only.
+// Threads: the path worker reads, through TriggerSystem::GatherItems and under its lock,
+// a trigger's Kind() (fixed at construction), IsActive() (atomic), GraphNodeIndex()
+// (atomic; set before the trigger is registered) and Handle() (set by the trigger system
+// before the trigger enters its list). Everything else is frame-thread only.
 //
-// Holding a trigger beyond the frame (a path result, an item goal). Item triggers are
-// owned by their TriggerSystem and are never freed while it lives: when a match ends they
-// are retired (hidden, inactive, marked to be removed, their scene object taken out of the
-// scene) and kept until the trigger system is destroyed. So a Trigger* obtained from an
-// item search stays safe to read for the whole battle, and its holder checks whether it
-// still stands for an item of the map with
-//     trigger->IsRetired()                    // true: gone from the match, do not use
-// or  triggerSystem.IsRegistered(trigger)     // the same test through the list.
-// A trigger that is not retired may still be inactive (picked up, respawning): check
-// IsActive() for that. Sound notifications belong to the pool manager and are never
-// handed out by searches.
+// Holding on to a trigger beyond the frame (a path result, an item goal): hold its
+// Handle() and look it up in the trigger system each time (TriggerSystem::Find), never the
+// pointer. When a match ends the trigger system frees its items at once; a handle of a
+// freed item finds nothing. A trigger found may still be inactive (picked up,
+// respawning): check IsActive() for that.
 #include <atomic>
 #include <memory>
 
-#include "entity/BaseGameEntity.h"
 #include "arms/triggers/TriggerRegion.h"
+#include "entity/BaseGameEntity.h"
 #include "platform/Vector2.h"
+#include "space/nav/ItemSource.h"
 
 namespace tanks {
 
@@ -65,11 +61,10 @@ public:
     bool IsToBeRemoved() const { return isToBeRemoved_; }
     void SetToBeRemoved(bool value) { isToBeRemoved_ = value; }
 
-    // True once the match this item belonged to has ended (see the header comment).
-    bool IsRetired() const { return retired_.load(std::memory_order_acquire); }
-    // Used by TriggerSystem: hides the trigger, marks it removed and takes its scene
-    // object out of the scene; the trigger keeps the object so it stays readable.
-    void Retire();
+    // The trigger's name in its trigger system while registered there, else unset.
+    ItemHandle Handle() const { return handle_; }
+    // Used by TriggerSystem as the trigger enters and leaves its list.
+    void SetHandle(ItemHandle handle) { handle_ = handle; }
 
 protected:
     // `transform` is the trigger's scene object, a child placed in the scene (see
@@ -81,9 +76,8 @@ private:
     std::atomic<bool> isActive_{false};
     std::atomic<int> graphNodeIndex_{-1};
     bool isToBeRemoved_ = false;
-    std::atomic<bool> retired_{false};
+    ItemHandle handle_;
     const TriggerKind kind_;
-    std::unique_ptr<SceneObject> detachedObject_;  // the scene object once retired
 };
 
 }  // namespace tanks

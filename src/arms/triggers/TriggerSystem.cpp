@@ -5,6 +5,7 @@
 #include "agent/Tank.h"
 #include "arms/pools/PoolManager.h"
 #include "arms/triggers/Trigger.h"
+#include "space/nav/PathManager.h"
 
 namespace tanks {
 
@@ -12,8 +13,13 @@ TriggerSystem::TriggerSystem() = default;
 
 TriggerSystem::~TriggerSystem() = default;
 
+const TriggerSystem* TriggerSystem::ServingSearchesOf(const PathManager* paths) {
+    return paths != nullptr ? dynamic_cast<const TriggerSystem*>(paths->Items()) : nullptr;
+}
+
 void TriggerSystem::Register(Trigger& trigger) {
     std::lock_guard lock(listMutex);
+    TakeSlot(trigger, nullptr);
     triggers.push_back(&trigger);
 }
 
@@ -21,8 +27,23 @@ void TriggerSystem::Register(std::unique_ptr<Trigger> trigger) {
     if (trigger == nullptr)
         return;
     std::lock_guard lock(listMutex);
-    triggers.push_back(trigger.get());
-    owned.push_back(std::move(trigger));
+    Trigger& item = *trigger;
+    TakeSlot(item, std::move(trigger));
+    triggers.push_back(&item);
+}
+
+void TriggerSystem::TakeSlot(Trigger& trigger, std::unique_ptr<Trigger> owned) {
+    std::int32_t slot = static_cast<std::int32_t>(slots.size());
+    if (freeSlots.empty()) {
+        slots.emplace_back();
+    } else {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    }
+    Slot& place = slots[static_cast<std::size_t>(slot)];
+    place.trigger = &trigger;
+    place.owned = std::move(owned);
+    trigger.SetHandle({slot, place.generation});
 }
 
 void TriggerSystem::UpdateGame(float deltaTime, const std::vector<Tank*>& entities) {
@@ -61,14 +82,17 @@ void TriggerSystem::RemoveAt(std::size_t index) {
     Dispose(*trigger);
 }
 
+// The trigger is out of the list, so the worker no longer sees it.
 void TriggerSystem::Dispose(Trigger& trigger) {
-    auto it = std::find_if(owned.begin(), owned.end(),
-                           [&trigger](const auto& item) { return item.get() == &trigger; });
-    if (it != owned.end()) {
-        trigger.Retire();
-        retired.push_back(std::move(*it));
-        owned.erase(it);
-        return;
+    const ItemHandle handle = trigger.Handle();
+    trigger.SetHandle({});
+    Slot& place = slots[static_cast<std::size_t>(handle.slot)];
+    std::unique_ptr<Trigger> owned = std::move(place.owned);
+    place.trigger = nullptr;
+    ++place.generation;
+    freeSlots.push_back(handle.slot);
+    if (owned != nullptr) {
+        return;  // an item: freed here
     }
     if (PoolManager* pools = PoolManager::Instance()) {
         pools->RetrieveTrigger(trigger);
@@ -96,13 +120,21 @@ bool TriggerSystem::IsRegistered(const Trigger* trigger) const {
     return std::find(triggers.begin(), triggers.end(), trigger) != triggers.end();
 }
 
+Trigger* TriggerSystem::Find(ItemHandle handle) const {
+    if (!handle.IsSet() || static_cast<std::size_t>(handle.slot) >= slots.size()) {
+        return nullptr;
+    }
+    const Slot& place = slots[static_cast<std::size_t>(handle.slot)];
+    return place.generation == handle.generation ? place.trigger : nullptr;
+}
+
 void TriggerSystem::GatherItems(ItemType wanted, std::vector<ItemCandidate>& out) const {
     const TriggerKind kind =
         wanted == ItemType::Health ? TriggerKind::HealthGiver : TriggerKind::WeaponGiver;
     std::lock_guard lock(listMutex);
     for (Trigger* trigger : triggers) {
         if (trigger->Kind() == kind && trigger->IsActive()) {
-            out.push_back({trigger->GraphNodeIndex(), trigger});
+            out.push_back({trigger->GraphNodeIndex(), trigger->Handle()});
         }
     }
 }

@@ -2,18 +2,20 @@
 
 #include <memory>
 
+#include "agent/BattleContext.h"
 #include "agent/Tank.h"
-#include "entity/Telegram.h"
 #include "arms/triggers/Trigger.h"
+#include "arms/triggers/TriggerSystem.h"
 #include "brain/goals/GoalFollowPath.h"
 #include "brain/goals/GoalWander.h"
+#include "entity/Telegram.h"
 #include "space/nav/PathPlanner.h"
 
 namespace tanks {
 
 void GoalGetItem::Activate() {
     status = GoalStatus::Active;
-    giverTrigger = nullptr;
+    giverItem = ItemHandle{};
     AddSubgoal(std::make_unique<GoalWander>(Owner()));
     Owner().GetPathPlanner().RequestPathTo(itemType);
 }
@@ -28,8 +30,18 @@ GoalStatus GoalGetItem::Process() {
     return status;
 }
 
+Trigger* GoalGetItem::GiverTrigger() const {
+    const TriggerSystem* triggers = TriggerSystem::ServingSearchesOf(Owner().Context().paths);
+    return triggers != nullptr ? triggers->Find(giverItem) : nullptr;
+}
+
+// Taken by anyone, or gone with its match.
 bool GoalGetItem::HasItemBeenStolen() const {
-    return giverTrigger != nullptr && (!giverTrigger->IsActive() || giverTrigger->IsRetired());
+    if (!giverItem.IsSet()) {
+        return false;
+    }
+    const Trigger* giver = GiverTrigger();
+    return giver == nullptr || !giver->IsActive();
 }
 
 bool GoalGetItem::HandleMessage(const Telegram& msg) {
@@ -41,15 +53,11 @@ bool GoalGetItem::HandleMessage(const Telegram& msg) {
             status = GoalStatus::Failed;
             return true;
         case MessageType::PathReady: {
-            auto* found = static_cast<Trigger*>(msg.extraInfo);
-            if (found != nullptr && found->IsRetired()) {
-                status = GoalStatus::Failed;  // an answer from a match that has ended
-                return true;
-            }
+            const auto* found = static_cast<const Trigger*>(msg.extraInfo);
             RemoveAllSubgoals();
             AddSubgoal(std::make_unique<GoalFollowPath>(Owner(), Owner().GetPathPlanner().GetPath(),
                                                         true));
-            giverTrigger = found;
+            giverItem = found != nullptr ? found->Handle() : ItemHandle{};
             return true;
         }
         default:

@@ -5,15 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "vocabulary/Config.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "space/geometry/Geometry.h"
 #include "space/map/MapError.h"
 #include "space/map/SaveLoad.h"
-#include "space/nav/AStarSearch.h"
-#include "space/nav/NearestItemSearch.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 namespace {
@@ -58,10 +56,8 @@ void ArenaMap::Setup(std::optional<NodeArray> nodeList, const std::string& origi
     CheckNodes(origin);
     GenerateNodeNeighbours();
     BlurCostMap(1);
-    int size = gridSizeX * gridSizeY;
-    AStarSearch::Init(size);
-    NearestItemSearch::Init(size);
     SizeRandomWindow();
+    ++setupCount;
 }
 
 void ArenaMap::SizeGrid() {

@@ -9,8 +9,9 @@
 //   // destroying the map clears Instance()
 //
 // Set-up reads the walls from the scene's wall container, takes the nodes from the map
-// file (or builds a fresh grid), links neighbours, blurs the costs once, sizes the search
-// tables and the random-node window. Afterwards the node graph and the wall list stay
+// file (or builds a fresh grid), links neighbours, blurs the costs once and sizes the
+// random-node window; each set-up is counted, so that the path workers size their search
+// tables again (see PathSearches). Afterwards the node graph and the wall list stay
 // unchanged while a match runs: the path worker reads them without locks
 // (NodeFromWorldPoint, nodes, neighbours, walls). GetRandomMovableNode uses a shared
 // scratch list and belongs to the frame thread.
@@ -49,9 +50,12 @@ public:
     // fresh grid from the walls. `origin` names the map file in errors ("Map/3").
     static void Init(std::optional<NodeArray> nodeList, const std::string& origin = {});
 
-    // The set-up steps in order: grid size, walls, nodes, neighbours, blur, search
-    // tables, random-node window.
+    // The set-up steps in order: grid size, walls, nodes, neighbours, blur, random-node
+    // window.
     void Setup(std::optional<NodeArray> nodeList, const std::string& origin = {});
+    // How many set-ups have completed (0 before the first). No set-up may run while a
+    // path worker searches this map.
+    int SetupCount() const { return setupCount; }
 
     // ---- Look-ups --------------------------------------------------------------------------
     const std::vector<Wall2D>& GetWalls() const { return walls; }
@@ -110,6 +114,8 @@ private:
     void CheckNodes(const std::string& origin) const;
     void SizeGrid();
     void SizeRandomWindow();
+
+    int setupCount = 0;
 };
 
 }  // namespace tanks

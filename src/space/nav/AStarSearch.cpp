@@ -7,16 +7,10 @@
 
 namespace tanks {
 
-SearchTables AStarSearch::tables;
-Heap<Node, AStarSearch::Priority> AStarSearch::openSet;
-std::vector<Node*> AStarSearch::path;
-int AStarSearch::expanded = 0;
-NavGraph AStarSearch::graph;
-
 void AStarSearch::Init(int size) {
     const auto n = static_cast<std::size_t>(size);
     tables.Reset(size);
-    openSet = Heap<Node, Priority>(size);
+    openSet = Heap<const Node, Priority>(size);
     path.clear();
     path.reserve(n);
     graph.Reset(size);
@@ -27,21 +21,22 @@ AStarSearch::Priority AStarSearch::PriorityOf(int g, int h) {
            static_cast<std::uint32_t>(h);
 }
 
-int AStarSearch::Compare(const Node& nodeA, const Node& nodeB) {
-    return Heap<Node, Priority>::Compare(PriorityOf(GCost(nodeA), HCost(nodeA)),
-                                         PriorityOf(GCost(nodeB), HCost(nodeB)));
+int AStarSearch::Compare(const Node& nodeA, const Node& nodeB) const {
+    return Heap<const Node, Priority>::Compare(PriorityOf(GCost(nodeA), HCost(nodeA)),
+                                               PriorityOf(GCost(nodeB), HCost(nodeB)));
 }
 
-int AStarSearch::GCost(const Node& node) {
+int AStarSearch::GCost(const Node& node) const {
     return tables.CostOr(node.id, 0);
 }
 
-int AStarSearch::HCost(const Node& node) {
+int AStarSearch::HCost(const Node& node) const {
     return tables.Reached(node.id) ? tables.MarkOf(node.id).h : 0;
 }
 
 // The tables start each search afresh: a node not reached yet has no g, h or parent.
-const std::vector<Node*>& AStarSearch::FindPath(Node* startNode, Node* targetNode) {
+const std::vector<const Node*>& AStarSearch::FindPath(const Node* startNode,
+                                                      const Node* targetNode) {
     tables.Begin();
     openSet.Clear();
     path.clear();
@@ -55,27 +50,28 @@ const std::vector<Node*>& AStarSearch::FindPath(Node* startNode, Node* targetNod
     startMark.h = 0;
     openSet.Add(start, startNode, PriorityOf(0, 0));
     const int target = targetNode->id;
-    Node* reached = GridSearch::Run(
+    const Node* reached = GridSearch::Run(
         graph, tables, openSet, expanded, [target](int id) { return id == target; },
-        [goal = NavGraph::Cell{targetNode->gridX, targetNode->gridY}](SearchTables::Mark& m,
-                                                                      int id) {
+        [&cells = graph, goal = NavGraph::Cell{targetNode->gridX, targetNode->gridY}](
+            SearchTables::Mark& m, int id) {
             // The same on every visit of a node, so an update may store it again.
-            m.h = graph.Distance(id, goal);
+            m.h = cells.Distance(id, goal);
             return PriorityOf(m.cost, m.h);
         });
     return reached != nullptr ? RetracePath(startNode, targetNode) : path;
 }
 
 // Keeps the start, the nodes where the direction of travel changes, and the end.
-const std::vector<Node*>& AStarSearch::RetracePath(Node* startNode, Node* endNode) {
+const std::vector<const Node*>& AStarSearch::RetracePath(const Node* startNode,
+                                                         const Node* endNode) {
     if (startNode == endNode) {
         path.push_back(startNode);
         return path;
     }
-    Node* prev = endNode;
-    Node* cur = endNode;
+    const Node* prev = endNode;
+    const Node* cur = endNode;
     while (cur != startNode) {
-        Node* parent = graph.NodeOf(tables.MarkOf(cur->id).parent);
+        const Node* parent = graph.NodeOf(tables.MarkOf(cur->id).parent);
         if (prev->Dir(*cur) != cur->Dir(*parent)) {
             path.push_back(cur);
         }

@@ -22,8 +22,8 @@ public:
     // tells a goal; `reach(mark, id)` gives the open-set priority of a node just reached
     // (its cost and parent set).
     template <typename OpenSet, typename IsGoal, typename Reach>
-    static Node* Run(const NavGraph& graph, SearchTables& tables, OpenSet& openSet, int& expanded,
-                     IsGoal isGoal, Reach reach) {
+    static const Node* Run(const NavGraph& graph, SearchTables& tables, OpenSet& openSet,
+                           int& expanded, IsGoal isGoal, Reach reach) {
         SearchTables::Mark* const mark = tables.MarkData();
         const std::uint32_t open = tables.Open();
         const std::uint32_t closed = tables.Closed();

@@ -21,7 +21,7 @@ int NavGraph::WalkableNeighbours(const Node& node) {
                                           [](const Node* n) { return n->walkable; }));
 }
 
-void NavGraph::Ensure(Node* node) {
+void NavGraph::Ensure(const Node* node) {
     if (NodeOf(node->id) == node) {
         return;
     }
@@ -30,9 +30,9 @@ void NavGraph::Ensure(Node* node) {
     nodes[Index(node->id)] = node;
     int most = degree;
     for (std::size_t next = firstNew; next < known.size(); ++next) {
-        Node* n = known[next];
+        const Node* n = known[next];
         most = std::max(most, WalkableNeighbours(*n));
-        for (Node* neighbour : n->neighbors) {
+        for (const Node* neighbour : n->neighbors) {
             if (nodes[Index(neighbour->id)] != neighbour) {
                 nodes[Index(neighbour->id)] = neighbour;
                 known.push_back(neighbour);
@@ -42,7 +42,7 @@ void NavGraph::Ensure(Node* node) {
     if (most > degree) {  // not a grid: wider slots, and every known node laid out again
         degree = most;
         edges.assign(nodes.size() * Index(degree), Edge{Sentinel(), 0});
-        for (Node* n : known) {
+        for (const Node* n : known) {
             Copy(n);
         }
         return;
@@ -53,11 +53,11 @@ void NavGraph::Ensure(Node* node) {
 }
 
 // Copies one node: its cell and its edges, the unused slots left leading to the sentinel.
-void NavGraph::Copy(Node* node) {
+void NavGraph::Copy(const Node* node) {
     const int id = node->id;
     cells[Index(id)] = Cell{node->gridX, node->gridY};
     Edge* slot = edges.data() + Index(id) * Index(degree);
-    for (Node* n : node->neighbors) {
+    for (const Node* n : node->neighbors) {
         if (n->walkable) {
             *slot++ = Edge{n->id, node->Distance(*n) + n->cost};
         }

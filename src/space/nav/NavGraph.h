@@ -12,8 +12,9 @@
 // The copy is made lazily: the first search from a node not yet known copies everything
 // reachable through neighbour links from it (every cell of a grid, walkable or not, links
 // to its neighbours, so one copy usually covers the map). `Reset` (the searches' Init, at
-// every map set-up) forgets it, so nodes changed after set-up but before the first search
-// are seen; the node graph must not change between searches of one set-up.
+// the first search after every map set-up, see PathSearches) forgets it, so nodes changed
+// after set-up but before the first search are seen; the node graph must not change
+// between searches of one set-up.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -36,9 +37,9 @@ public:
     // Forgets the copy; ids of the next map lie below `size`.
     void Reset(int size);
     // Makes sure `node` and everything linked to it are copied.
-    void Ensure(Node* node);
+    void Ensure(const Node* node);
 
-    Node* NodeOf(int id) const { return nodes[static_cast<std::size_t>(id)]; }
+    const Node* NodeOf(int id) const { return nodes[static_cast<std::size_t>(id)]; }
     int Sentinel() const { return static_cast<int>(nodes.size()); }
     int Degree() const { return degree; }
     const Edge* EdgesBegin(int id) const { return edges.data() + Index(id) * Index(degree); }
@@ -61,12 +62,12 @@ public:
 private:
     static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
     static int WalkableNeighbours(const Node& node);
-    void Copy(Node* node);
+    void Copy(const Node* node);
 
-    std::vector<Node*> nodes;
-    std::vector<Cell> cells;   // grid column and row by id
-    std::vector<Edge> edges;   // Degree() slots per node id
-    std::vector<Node*> known;  // every node copied, in discovery order
+    std::vector<const Node*> nodes;
+    std::vector<Cell> cells;         // grid column and row by id
+    std::vector<Edge> edges;         // Degree() slots per node id
+    std::vector<const Node*> known;  // every node copied, in discovery order
     int degree = 0;
 };
 

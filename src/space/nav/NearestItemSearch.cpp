@@ -8,18 +8,10 @@
 
 namespace tanks {
 
-SearchTables NearestItemSearch::tables;
-Heap<Node, int> NearestItemSearch::openSet;
-std::vector<Node*> NearestItemSearch::path;
-std::vector<int> NearestItemSearch::itemList;
-std::vector<char> NearestItemSearch::itemMarks;
-int NearestItemSearch::expanded = 0;
-NavGraph NearestItemSearch::graph;
-
 void NearestItemSearch::Init(int size) {
     const auto n = static_cast<std::size_t>(size);
     tables.Reset(size);
-    openSet = Heap<Node, int>(size);
+    openSet = Heap<const Node, int>(size);
     path.clear();
     path.reserve(n);
     itemList.clear();
@@ -33,22 +25,23 @@ std::vector<int>& NearestItemSearch::GetItemList() {
     return itemList;
 }
 
-int NearestItemSearch::Compare(const Node& nodeA, const Node& nodeB) {
-    return Heap<Node, int>::Compare(Cost(nodeA), Cost(nodeB));
+int NearestItemSearch::Compare(const Node& nodeA, const Node& nodeB) const {
+    return Heap<const Node, int>::Compare(Cost(nodeA), Cost(nodeB));
 }
 
-int NearestItemSearch::Cost(const Node& node) {
+int NearestItemSearch::Cost(const Node& node) const {
     return tables.CostOr(node.id, std::numeric_limits<int>::max());
 }
 
-const std::vector<Node*>& NearestItemSearch::FindPath(Node* startNode) {
+const std::vector<const Node*>& NearestItemSearch::FindPath(const Node* startNode) {
     for (int id : itemList) {
         if (id >= 0 && static_cast<std::size_t>(id) < itemMarks.size()) {
             itemMarks[static_cast<std::size_t>(id)] = 1;
         }
     }
-    const std::vector<Node*>& result =
-        Search(startNode, [](int id) { return itemMarks[static_cast<std::size_t>(id)] != 0; });
+    const char* const marks = itemMarks.data();
+    const std::vector<const Node*>& result =
+        Search(startNode, [marks](int id) { return marks[static_cast<std::size_t>(id)] != 0; });
     for (int id : itemList) {
         if (id >= 0 && static_cast<std::size_t>(id) < itemMarks.size()) {
             itemMarks[static_cast<std::size_t>(id)] = 0;
@@ -57,12 +50,14 @@ const std::vector<Node*>& NearestItemSearch::FindPath(Node* startNode) {
     return result;
 }
 
-const std::vector<Node*>& NearestItemSearch::FindPath(Node* startNode, Node* targetNode) {
+const std::vector<const Node*>& NearestItemSearch::FindPath(const Node* startNode,
+                                                            const Node* targetNode) {
     return Search(startNode, [target = targetNode->id](int id) { return id == target; });
 }
 
 template <typename Condition>
-const std::vector<Node*>& NearestItemSearch::Search(Node* startNode, Condition condition) {
+const std::vector<const Node*>& NearestItemSearch::Search(const Node* startNode,
+                                                          Condition condition) {
     tables.Begin();  // every node unseen: no cost (the largest int), no parent
     openSet.Clear();
     path.clear();
@@ -73,14 +68,16 @@ const std::vector<Node*>& NearestItemSearch::Search(Node* startNode, Condition c
     startMark.stamp = tables.Open();
     startMark.cost = 0;
     openSet.Add(startNode, 0);
-    Node* reached = GridSearch::Run(graph, tables, openSet, expanded, condition,
-                                    [](const SearchTables::Mark& m, int) { return m.cost; });
+    const Node* reached = GridSearch::Run(graph, tables, openSet, expanded, condition,
+                                          [](const SearchTables::Mark& m, int) { return m.cost; });
     return reached != nullptr ? RetracePath(startNode, reached) : path;
 }
 
 // Every node from the first step up to the end; empty when the search ended on the start.
-const std::vector<Node*>& NearestItemSearch::RetracePath(Node* startNode, Node* endNode) {
-    for (Node* cur = endNode; cur != startNode; cur = graph.NodeOf(tables.MarkOf(cur->id).parent)) {
+const std::vector<const Node*>& NearestItemSearch::RetracePath(const Node* startNode,
+                                                               const Node* endNode) {
+    for (const Node* cur = endNode; cur != startNode;
+         cur = graph.NodeOf(tables.MarkOf(cur->id).parent)) {
         path.push_back(cur);
     }
     std::reverse(path.begin(), path.end());

@@ -4,19 +4,17 @@
 #include <utility>
 
 #include "space/map/ArenaMap.h"
+#include "space/nav/PathPlanner.h"
 
 namespace tanks {
 
-std::atomic<PathManager*> PathManager::instance{nullptr};
-
-PathManager::PathManager(Mode managerMode) : mode(managerMode) {
-    instance.store(this);
-}
+PathManager::PathManager(Mode managerMode) : mode(managerMode) {}
 
 PathManager::~PathManager() {
     Stop();
-    PathManager* self = this;
-    instance.compare_exchange_strong(self, nullptr);
+    for (PathPlanner* planner : planners) {
+        planner->Detach();
+    }
 }
 
 void PathManager::Stop() {
@@ -32,10 +30,6 @@ void PathManager::Stop() {
     delivered.notify_all();
 }
 
-PathManager* PathManager::Instance() {
-    return instance.load();
-}
-
 void PathManager::SetItemSource(const ItemSource* source) {
     itemSource.store(source);
 }
@@ -46,17 +40,17 @@ void PathManager::Start() {
     }
 }
 
-void PathManager::Register(Vector2 start, Vector2 end, PathPlanner* pathPlanner) {
-    const ArenaMap* map = ArenaMap::Instance();
-    Node* startNode = map != nullptr ? map->NodeFromWorldPoint(start, false) : nullptr;
-    Node* endNode = map != nullptr ? map->NodeFromWorldPoint(end, true) : nullptr;
-    Enqueue(PathRequest(startNode, endNode, pathPlanner));
+void PathManager::Register(const ArenaMap* map, Vector2 start, Vector2 end,
+                           PathPlanner& pathPlanner) {
+    const Node* startNode = map != nullptr ? map->NodeFromWorldPoint(start, false) : nullptr;
+    const Node* endNode = map != nullptr ? map->NodeFromWorldPoint(end, true) : nullptr;
+    Enqueue(PathRequest(map, startNode, endNode, &pathPlanner));
 }
 
-void PathManager::Register(Vector2 start, ItemType itemType, PathPlanner* pathPlanner) {
-    const ArenaMap* map = ArenaMap::Instance();
-    Node* startNode = map != nullptr ? map->NodeFromWorldPoint(start, false) : nullptr;
-    Enqueue(PathRequest(startNode, itemType, pathPlanner));
+void PathManager::Register(const ArenaMap* map, Vector2 start, ItemType itemType,
+                           PathPlanner& pathPlanner) {
+    const Node* startNode = map != nullptr ? map->NodeFromWorldPoint(start, false) : nullptr;
+    Enqueue(PathRequest(map, startNode, itemType, &pathPlanner));
 }
 
 void PathManager::Enqueue(PathRequest request) {
@@ -96,16 +90,21 @@ bool PathManager::RunNext() {
     PathRequest request = pathRequests.front();
     pathRequests.pop_front();
     guard.unlock();
-    request.Find(itemSource.load(), scratch);
+    request.Find(searches, itemSource.load());
     return true;
 }
 
-void PathManager::Forget(const PathPlanner* pathPlanner) {
+void PathManager::Attach(PathPlanner& pathPlanner) {
+    planners.push_back(&pathPlanner);
+}
+
+void PathManager::Forget(const PathPlanner& pathPlanner) {
+    std::erase(planners, &pathPlanner);
     std::unique_lock<std::mutex> guard(queueMutex);
-    std::erase_if(pathRequests, [pathPlanner](const PathRequest& request) {
-        return request.Planner() == pathPlanner;
+    std::erase_if(pathRequests, [&pathPlanner](const PathRequest& request) {
+        return request.Planner() == &pathPlanner;
     });
-    delivered.wait(guard, [this, pathPlanner] { return inHand != pathPlanner; });
+    delivered.wait(guard, [this, &pathPlanner] { return inHand != &pathPlanner; });
 }
 
 int PathManager::Pending() const {
@@ -126,7 +125,7 @@ void PathManager::Process() {
         pathRequests.pop_front();
         inHand = request.Planner();
         guard.unlock();
-        request.Find(itemSource.load(), scratch);
+        request.Find(searches, itemSource.load());
         guard.lock();
         inHand = nullptr;
         delivered.notify_all();

@@ -2,22 +2,23 @@
 // The path request queue of a battle and its one worker thread.
 //
 // Path planners register requests on the frame thread; the worker takes them off the
-// queue first-in first-out, one at a time, runs the search and hands each result straight
-// to its planner, which the frame thread polls (PathPlanner::UpdateGame).
+// queue first-in first-out, one at a time, runs the search on the manager's own search
+// tables (PathSearches) and hands each result straight to its planner, which the frame
+// thread polls (PathPlanner::UpdateGame). Each request names the map it plans on.
 //
 // The worker waits on its queue (a condition variable): an idle worker costs no CPU.
 // Destroying the manager ends the worker after the search in hand, if any, and joins it
-// before the destructor returns; requests still queued are dropped. The owner must
-// therefore destroy the manager BEFORE what the worker reads: the map's grid and walls,
-// the item source (trigger system) and the planners (tanks). A planner destroyed first is
-// safe too: it withdraws its queued requests and waits for a delivery to it in progress.
+// before the destructor returns; requests still queued are dropped, and the planners
+// still attached to it are detached (their later requests go nowhere). The owner must
+// destroy the manager BEFORE what the worker reads: the maps' grids and walls and the item
+// source (trigger system). A planner destroyed first is safe too: it withdraws its queued
+// requests and waits for a delivery to it in progress.
 //
 // Lockstep mode (a seeded simulation, tests): no thread; `BeginFrame`, called before each
-// frame, runs every search queued so far and delivers it to its planner, so results
-// arrive on the same frame in every run.
+// frame, runs every search queued so far on the calling thread and delivers it to its
+// planner, so results arrive on the same frame in every run.
 //
-// One manager per battle; `Instance()` is the living one (set at construction, cleared at
-// destruction). Grid look-ups go through the ArenaMap of the battle.
+// One manager per battle, handed to the tanks' planners by the battle's context.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -25,13 +26,15 @@
 #include <thread>
 #include <vector>
 
-#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
 #include "space/nav/ItemSource.h"
 #include "space/nav/PathRequest.h"
+#include "space/nav/PathSearches.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
+class ArenaMap;
 class PathPlanner;
 
 class PathManager {
@@ -43,20 +46,20 @@ public:
     PathManager(const PathManager&) = delete;
     PathManager& operator=(const PathManager&) = delete;
 
-    // The battle's path manager, or null when there is none.
-    static PathManager* Instance();
-
     // Where item requests find the items of the map (the trigger system); not owned.
     // Set before the first item request; null means no items.
     void SetItemSource(const ItemSource* source);
+    // The item source set last, or null.
+    const ItemSource* Items() const { return itemSource.load(); }
     // Launches the worker (Worker mode; once). Lockstep mode needs no start.
     void Start();
 
-    // A position request: start is clamped onto the grid; an end off the grid gives a
-    // request without a goal, answered as a failed search. Frame thread.
-    void Register(Vector2 start, Vector2 end, PathPlanner* pathPlanner);
+    // A position request on `map` (null: answered as a failed search): start is clamped
+    // onto the grid; an end off the grid gives a request without a goal, answered as a
+    // failed search. Frame thread.
+    void Register(const ArenaMap* map, Vector2 start, Vector2 end, PathPlanner& pathPlanner);
     // A request for the nearest active item of a kind. Frame thread.
-    void Register(Vector2 start, ItemType itemType, PathPlanner* pathPlanner);
+    void Register(const ArenaMap* map, Vector2 start, ItemType itemType, PathPlanner& pathPlanner);
 
     // Lockstep: runs and delivers every queued search. Worker: nothing. Call before each frame.
     void BeginFrame();
@@ -68,9 +71,12 @@ public:
     // Ends the manager: the worker finishes the search in hand, if any, and is joined;
     // queued requests are dropped and later ones ignored. The destructor calls it.
     void Stop();
-    // Drops the queued requests of `pathPlanner` and waits while the worker is delivering
-    // to it. Called by a planner that is being destroyed.
-    void Forget(const PathPlanner* pathPlanner);
+
+    // Called by a planner built on this manager, and by one being destroyed: a planner
+    // leaving drops its queued requests and waits while the worker is delivering to it.
+    // Frame thread.
+    void Attach(PathPlanner& pathPlanner);
+    void Forget(const PathPlanner& pathPlanner);
 
     Mode GetMode() const { return mode; }
     bool IsPlaying() const { return isPlaying.load(); }
@@ -81,8 +87,6 @@ private:
     void Enqueue(PathRequest request);
     void Process();
 
-    static std::atomic<PathManager*> instance;
-
     const Mode mode;
     std::atomic<bool> isPlaying{true};
     std::atomic<const ItemSource*> itemSource{nullptr};
@@ -91,7 +95,8 @@ private:
     std::condition_variable delivered;     // the worker finished a request
     std::deque<PathRequest> pathRequests;
     const PathPlanner* inHand = nullptr;  // the planner of the request being searched
-    std::vector<ItemCandidate> scratch;   // worker only (or the frame thread in lockstep)
+    std::vector<PathPlanner*> planners;   // attached, frame thread only
+    PathSearches searches;                // the worker's tables (the frame thread's in lockstep)
     std::thread worker;
 };
 

@@ -2,10 +2,6 @@
 
 #include <utility>
 
-#include "entity/BaseGameEntity.h"
-#include "entity/Dispatcher.h"
-#include "entity/MessageType.h"
-#include "arms/triggers/Trigger.h"
 #include "space/geometry/Wall2D.h"
 #include "space/map/ArenaMap.h"
 #include "space/map/Node.h"
@@ -14,11 +10,17 @@
 
 namespace tanks {
 
-PathPlanner::PathPlanner(BaseGameEntity& entity) : owner(entity) {}
+PathPlanner::PathPlanner(std::unique_ptr<PathOwner> pathOwner, PathManager* pathManager,
+                         const ArenaMap* arenaMap)
+    : owner(std::move(pathOwner)), paths(pathManager), map(arenaMap) {
+    if (paths != nullptr) {
+        paths->Attach(*this);
+    }
+}
 
 PathPlanner::~PathPlanner() {
-    if (PathManager* manager = PathManager::Instance()) {
-        manager->Forget(this);
+    if (paths != nullptr) {
+        paths->Forget(*this);
     }
 }
 
@@ -27,13 +29,13 @@ void PathPlanner::RequestPathTo(Vector2 endPos) {
     Vector2 from;
     {
         std::lock_guard<std::mutex> guard(lock);
-        start = owner.Pos();
+        start = owner->Pos();
         end = endPos;
-        radius = owner.BRadius();
+        radius = owner->BRadius();
         from = start;
     }
-    if (PathManager* manager = PathManager::Instance()) {
-        manager->Register(from, endPos, this);
+    if (paths != nullptr) {
+        paths->Register(map, from, endPos, *this);
     }
 }
 
@@ -42,29 +44,26 @@ void PathPlanner::RequestPathTo(ItemType itemType) {
     Vector2 from;
     {
         std::lock_guard<std::mutex> guard(lock);
-        trigger = nullptr;
-        start = owner.Pos();
-        radius = owner.BRadius();
+        item = ItemHandle{};
+        start = owner->Pos();
+        radius = owner->BRadius();
         from = start;
     }
-    if (PathManager* manager = PathManager::Instance()) {
-        manager->Register(from, itemType, this);
+    if (paths != nullptr) {
+        paths->Register(map, from, itemType, *this);
     }
 }
 
 void PathPlanner::UpdateGame() {
     switch (result.exchange(Result::None)) {
         case Result::Failed:
-            Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, -1, owner.ID(),
-                                    MessageType::NoPathAvailable, nullptr);
+            owner->NoPath();
             break;
         case Result::FoundPos:
-            Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, -1, owner.ID(),
-                                    MessageType::PathReady, nullptr);
+            owner->PathReady(ItemHandle{});
             break;
         case Result::FoundItem:
-            Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, -1, owner.ID(),
-                                    MessageType::PathReady, GetTrigger());
+            owner->PathReady(GetItem());
             break;
         case Result::None:
             break;
@@ -88,9 +87,9 @@ float PathPlanner::GetPathCost() const {
     return cost;
 }
 
-Trigger* PathPlanner::GetTrigger() const {
+ItemHandle PathPlanner::GetItem() const {
     std::lock_guard<std::mutex> guard(lock);
-    return trigger;
+    return item;
 }
 
 void PathPlanner::SetWalls(const std::vector<Wall2D>* wallList) {
@@ -102,11 +101,10 @@ const std::vector<Wall2D>& PathPlanner::Walls() const {
     if (walls != nullptr) {
         return *walls;
     }
-    const ArenaMap* map = ArenaMap::Instance();
     return map != nullptr ? map->GetWalls() : noWalls;
 }
 
-std::vector<Vector2> PathPlanner::BuildPoints(const std::vector<Node*>& nodePath,
+std::vector<Vector2> PathPlanner::BuildPoints(const std::vector<const Node*>& nodePath,
                                               bool withEnd) const {
     std::vector<Vector2> points;
     points.reserve(nodePath.size() + 2);
@@ -129,7 +127,7 @@ void PathPlanner::Publish(std::vector<Vector2>&& points, Result newResult) {
     result.store(newResult);
 }
 
-void PathPlanner::SetPosPath(const std::vector<Node*>* nodePath) {
+void PathPlanner::SetPosPath(const std::vector<const Node*>* nodePath) {
     if (nodePath == nullptr || nodePath->size() <= 1) {
         Publish({}, Result::Failed);
         return;
@@ -139,7 +137,7 @@ void PathPlanner::SetPosPath(const std::vector<Node*>* nodePath) {
     Publish(std::move(points), Result::FoundPos);
 }
 
-void PathPlanner::SetItemPath(const std::vector<Node*>* nodePath, Trigger* foundTrigger) {
+void PathPlanner::SetItemPath(const std::vector<const Node*>* nodePath, ItemHandle foundItem) {
     if (nodePath == nullptr || nodePath->size() <= 1) {
         Publish({}, Result::Failed);
         return;
@@ -148,7 +146,7 @@ void PathPlanner::SetItemPath(const std::vector<Node*>* nodePath, Trigger* found
     SmoothPathPrecise(points, SmoothingRadius(), Walls());
     {
         std::lock_guard<std::mutex> guard(lock);
-        trigger = foundTrigger;
+        item = foundItem;
     }
     Publish(std::move(points), Result::FoundItem);
 }

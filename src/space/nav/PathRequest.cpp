@@ -1,58 +1,64 @@
 #include "space/nav/PathRequest.h"
 
+#include "space/map/ArenaMap.h"
 #include "space/map/Node.h"
-#include "space/nav/AStarSearch.h"
-#include "space/nav/NearestItemSearch.h"
 #include "space/nav/PathPlanner.h"
+#include "space/nav/PathSearches.h"
 
 namespace tanks {
 
-PathRequest::PathRequest(Node* startNode, Node* endNode, PathPlanner* planner)
-    : start(startNode), end(endNode), pathPlanner(planner), isFindingItem(false) {}
+PathRequest::PathRequest(const ArenaMap* arenaMap, const Node* startNode, const Node* endNode,
+                         PathPlanner* planner)
+    : map(arenaMap), start(startNode), end(endNode), pathPlanner(planner), isFindingItem(false) {}
 
-PathRequest::PathRequest(Node* startNode, ItemType type, PathPlanner* planner)
-    : start(startNode), itemType(type), pathPlanner(planner), isFindingItem(true) {}
+PathRequest::PathRequest(const ArenaMap* arenaMap, const Node* startNode, ItemType type,
+                         PathPlanner* planner)
+    : map(arenaMap), start(startNode), itemType(type), pathPlanner(planner), isFindingItem(true) {}
 
-void PathRequest::Find(const ItemSource* items, std::vector<ItemCandidate>& scratch) {
+void PathRequest::Find(PathSearches& searches, const ItemSource* items) {
+    if (map != nullptr) {
+        searches.Fit(*map);
+    }
     if (isFindingItem) {
-        FindItem(items, scratch);
+        FindItem(searches, items);
     } else {
-        FindPosition();
+        FindPosition(searches);
     }
 }
 
-void PathRequest::FindPosition() {
+void PathRequest::FindPosition(PathSearches& searches) {
     path = nullptr;
     if (start != nullptr && end != nullptr && end->walkable) {
-        path = &AStarSearch::FindPath(start, end);
+        path = &searches.aStar.FindPath(start, end);
     }
     pathPlanner->SetPosPath(path);
 }
 
-void PathRequest::FindItem(const ItemSource* items, std::vector<ItemCandidate>& scratch) {
+void PathRequest::FindItem(PathSearches& searches, const ItemSource* items) {
     path = nullptr;
-    trigger = nullptr;
-    std::vector<int>& wanted = NearestItemSearch::GetItemList();
-    scratch.clear();
+    foundItem = ItemHandle{};
+    std::vector<ItemCandidate>& candidates = searches.candidates;
+    std::vector<int>& wanted = searches.nearestItem.GetItemList();
+    candidates.clear();
     if (items != nullptr) {
-        items->GatherItems(itemType, scratch);
+        items->GatherItems(itemType, candidates);
     }
-    for (const ItemCandidate& candidate : scratch) {
+    for (const ItemCandidate& candidate : candidates) {
         wanted.push_back(candidate.graphNodeIndex);
     }
     if (!wanted.empty() && start != nullptr) {
-        path = &NearestItemSearch::FindPath(start);
+        path = &searches.nearestItem.FindPath(start);
         if (!path->empty()) {
             const int last = path->back()->id;
-            for (const ItemCandidate& candidate : scratch) {
+            for (const ItemCandidate& candidate : candidates) {
                 if (candidate.graphNodeIndex == last) {
-                    trigger = candidate.trigger;
+                    foundItem = candidate.item;
                     break;
                 }
             }
         }
     }
-    pathPlanner->SetItemPath(path, trigger);
+    pathPlanner->SetItemPath(path, foundItem);
 }
 
 }  // namespace tanks
