@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <iostream>
-#include <vector>
 
-#include "DemoScene.h"
+#include "FrameStats.h"
+#include "arms/sound/SoundManager.h"
+#include "core/GameSetup.h"
 #include "frontend/AmbientLoop.h"
 #include "frontend/DisplayCheck.h"
 #include "frontend/Screenshot.h"
 #include "frontend/WindowSettings.h"
+#include "platform/Preferences.h"
 
 namespace tanks::game {
 namespace {
@@ -16,23 +18,11 @@ namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr float kLongestStep = 0.1f;  // a stall is not replayed as one huge step
 constexpr float kMusicVolume = 0.32f;
+constexpr int kPausedWaitMs = 100;
+constexpr int kBenchPausedFrames = 60;
 
 void PrintNoDisplay() {
     std::cerr << frontend::kNoDisplayMessage << '\n';
-}
-
-void PrintFrameTimes(std::vector<double>& times) {
-    if (times.empty())
-        return;
-    double total = 0.0;
-    for (double t : times)
-        total += t;
-    std::sort(times.begin(), times.end());
-    const double mean = total / static_cast<double>(times.size());
-    const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    std::cout << "frames " << times.size() << ", mean " << mean * 1000.0 << " ms, p99 "
-              << p99 * 1000.0 << " ms, worst " << times.back() * 1000.0 << " ms, " << 1.0 / mean
-              << " fps unpaced\n";
 }
 
 }  // namespace
@@ -66,9 +56,16 @@ bool GameApp::OpenWindow() {
     sdl_ = frontend::SdlSession::Start(frontend::SdlSession::kWindowSubsystems);
     if (!sdl_)
         return false;
-    preferences_ = Preferences::OpenFile(Preferences::DefaultFile());
+    Preferences& prefs = Preferences::Main();
     frontend::Window::Options windowOptions;
-    windowOptions.settings = frontend::WindowSettings::Load(*preferences_);
+    windowOptions.settings = frontend::WindowSettings::Load(prefs);
+    if (options_.benchFrames > 0) {
+        windowOptions.settings = {};
+        windowOptions.settings.width = 1280;
+        windowOptions.settings.height = 720;
+        windowOptions.settings.fullscreen = false;
+        windowOptions.allowAccelerated = false;
+    }
     window_ = frontend::Window::Open(windowOptions);
     if (!window_)
         return false;
@@ -78,17 +75,36 @@ bool GameApp::OpenWindow() {
     audio_ = std::make_unique<frontend::MixerAudioBackend>();
     Audio::SetBackend(audio_.get());
     music_ = std::make_unique<AudioClip>(frontend::MakeAmbientLoop());
-    audio_->PlayMusic(*music_, kMusicVolume);
     pacer_.SetRate(frontend::FramePacer::RateFor(window_->HasVsync(), window_->RefreshRate()));
-    const bool touch = options_.scheme == ControlScheme::Touch;
+    request_ = options_.Request(frontend::LoadScheme(prefs));
+    const bool touch = request_.scheme == ControlScheme::Touch;
     translator_.SetTouchSticks(touch ? &sticks_ : nullptr, true);
-    scene_ = std::make_unique<DemoScene>(options_.scheme, input_);
     FollowOutputSize();
+    StartBattle();
+    SoundManager::HasSound();  // reads the stored switch once
+    audio_->PlayMusic(*music_, kMusicVolume);
+    UpdateMusic();
     return true;
 }
 
+void GameApp::StartBattle() {
+    GameSetup& setup = GameSetup::Shared();
+    setup.Init(Preferences::Main());
+    if (options_.benchFrames > 0) {
+        setup.mapIdx = 7;
+        setup.mode = GameMode::Survival;
+        setup.totalPlayer = 12;
+        setup.hasFOV = false;
+    }
+    frontend::ApplyRequest(setup, request_);
+    BattleOptions battleOptions = frontend::PrepareBattle(request_);
+    battleOptions.userDrivenByBot = options_.benchFrames > 0;
+    battle_ = std::make_unique<frontend::BattleSession>(setup, battleOptions, request_.scheme,
+                                                        input_, camera_);
+}
+
 GameApp::~GameApp() {
-    scene_.reset();  // its sounds go while the backend is still installed
+    battle_.reset();  // its sounds go while the backend is still installed
     Audio::SetBackend(nullptr);
 }
 
@@ -106,10 +122,8 @@ bool GameApp::HandleEvent(const SDL_Event& event) {
             return false;
         case frontend::WindowSignal::FocusLost:
             translator_.ReleaseAll();
-            scene_->SetPaused(true);
-            break;
-        case frontend::WindowSignal::FocusGained:
-            scene_->SetPaused(false);
+            if (battle_ && !options_.TakesScreenshot() && options_.benchFrames == 0)
+                battle_->Pause();
             break;
         case frontend::WindowSignal::Resized:
         case frontend::WindowSignal::FullscreenChanged:
@@ -128,9 +142,15 @@ bool GameApp::HandleEvent(const SDL_Event& event) {
 bool GameApp::PollEvents() {
     translator_.BeginFrame();
     SDL_Event event;
+    bool any = false;
     while (SDL_PollEvent(&event) != 0) {
+        any = true;
         if (!HandleEvent(event))
             return false;
+    }
+    if (!any && battle_->IsPaused() && !options_.TakesScreenshot() &&
+        SDL_WaitEventTimeout(&event, kPausedWaitMs) != 0 && !HandleEvent(event)) {
+        return false;  // paused: sleep until something happens
     }
     while (window_->IsMinimised()) {  // draw nothing, use no processor
         if (SDL_WaitEvent(&event) == 0 || !HandleEvent(event))
@@ -139,11 +159,15 @@ bool GameApp::PollEvents() {
     }
     gamepads_.Update();
     camera_.ZoomBySteps(translator_.WheelSteps());
-    return !input_.GetKeyDown(Key::Escape);
+    return true;
+}
+
+void GameApp::UpdateMusic() {
+    audio_->SetMuted(!SoundManager::LastKnownHasSound());
 }
 
 void GameApp::Draw() {
-    scene_->Draw(*canvas_, camera_, options_.scheme == ControlScheme::Touch ? &sticks_ : nullptr);
+    battle_->Draw(*canvas_, request_.scheme == ControlScheme::Touch ? &sticks_ : nullptr);
     canvas_->Flush();
 }
 
@@ -156,42 +180,75 @@ int GameApp::SaveScreenshot() {
     return 0;
 }
 
-void GameApp::StoreWindowSettings() {
-    window_->Settings().Store(*preferences_);
-    preferences_->Flush();
+void GameApp::StoreSettings() {
+    Preferences& prefs = Preferences::Main();
+    window_->Settings().Store(prefs);
+    if (options_.scheme)
+        frontend::StoreScheme(prefs, *options_.scheme);
+    prefs.Flush();
+}
+
+int GameApp::RunBench() {
+    const auto frames = static_cast<std::size_t>(options_.benchFrames);
+    FrameStats update(frames), draw(frames);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        if (!PollEvents())
+            break;
+        const double start = frontend::FramePacer::Now();
+        battle_->Update(kFixedStep, gamepads_.RightTrigger());
+        const double updated = frontend::FramePacer::Now();
+        Draw();
+        SDL_RenderPresent(&window_->Renderer());
+        const double drawn = frontend::FramePacer::Now();
+        update.Add(updated - start);
+        draw.Add(drawn - updated);
+    }
+    battle_->Pause();
+    const double wallStart = frontend::FramePacer::Now();
+    const double cpuStart = ProcessCpuSeconds();
+    for (int frame = 0; frame < kBenchPausedFrames && PollEvents(); ++frame) {
+        battle_->Update(kFixedStep);
+        Draw();
+        SDL_RenderPresent(&window_->Renderer());
+    }
+    const double wall = frontend::FramePacer::Now() - wallStart;
+    const double cpu = ProcessCpuSeconds() - cpuStart;
+    std::cout << "frames " << update.Count() << " (12 tanks, survival, map 7, 1280x720, "
+              << (window_->IsAccelerated() ? "accelerated" : "software") << " renderer)\n"
+              << "update: " << update.Summary() << "\n"
+              << "draw:   " << draw.Summary() << "\n"
+              << "paused: " << static_cast<int>(cpu / std::max(wall, 1e-6) * 100.0 + 0.5)
+              << "% of one processor\n";
+    return 0;
 }
 
 int GameApp::Run() {
-    const bool fixedSteps = options_.TakesScreenshot() || options_.benchFrames > 0;
-    std::vector<double> frameTimes;
-    frameTimes.reserve(static_cast<std::size_t>(std::max(options_.benchFrames, 0)));
+    if (options_.benchFrames > 0)
+        return RunBench();
     double last = frontend::FramePacer::Now();
     int exitCode = 0;
     for (int frame = 1;; ++frame) {
         if (!PollEvents())
             break;
         const double now = frontend::FramePacer::Now();
-        const float step =
-            fixedSteps ? kFixedStep : std::min(static_cast<float>(now - last), kLongestStep);
-        if (options_.benchFrames > 0 && frame > 1)
-            frameTimes.push_back(now - last);
+        const float step = options_.TakesScreenshot()
+                               ? kFixedStep
+                               : std::min(static_cast<float>(now - last), kLongestStep);
         last = now;
-        scene_->Update(step, input_, camera_);
+        battle_->Update(step, gamepads_.RightTrigger());
+        UpdateMusic();
+        if (battle_->QuitRequested())
+            break;
         Draw();
         if (options_.TakesScreenshot() && frame >= options_.frames) {
             exitCode = SaveScreenshot();
             break;
         }
         SDL_RenderPresent(&window_->Renderer());
-        if (options_.benchFrames > 0) {
-            if (frame > options_.benchFrames)
-                break;
-            continue;  // unpaced
-        }
-        pacer_.WaitForNextFrame();
+        if (!battle_->IsPaused())
+            pacer_.WaitForNextFrame();
     }
-    PrintFrameTimes(frameTimes);
-    StoreWindowSettings();
+    StoreSettings();
     return exitCode;
 }
 

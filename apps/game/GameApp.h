@@ -1,13 +1,15 @@
 #pragma once
-// The game program: opens the window and its devices, runs the frame loop, stores the
-// window's size and mode when it closes.
+// The game program: opens the window and its devices, plays a battle in it, stores the
+// window's size and mode and the control scheme when it closes.
 //
-// One frame: read the devices into Input, update the scene, draw it, then either save a
+// One frame: read the devices into Input, advance the battle, draw it, then either save a
 // screenshot (--screenshot, after --frames frames) or present and wait for the next frame.
-// While minimised nothing is drawn and the loop sleeps in SDL_WaitEvent.
+// While minimised nothing is drawn and the loop sleeps in SDL_WaitEvent; while paused it
+// redraws only when an event comes or a tenth of a second has passed.
 #include <memory>
 
 #include "GameOptions.h"
+#include "frontend/BattleSession.h"
 #include "frontend/Camera.h"
 #include "frontend/Canvas.h"
 #include "frontend/FontAtlas.h"
@@ -20,11 +22,8 @@
 #include "frontend/Window.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
-#include "platform/Preferences.h"
 
 namespace tanks::game {
-
-class DemoScene;
 
 // The exit code of the whole program.
 int RunGame(const GameOptions& options);
@@ -43,19 +42,23 @@ public:
 private:
     GameApp(const GameOptions& options, Input& input);
     bool OpenWindow();
+    void StartBattle();
     void FollowOutputSize();
     // False when the game should end.
     bool PollEvents();
     bool HandleEvent(const SDL_Event& event);
+    void UpdateMusic();
     void Draw();
     // Writes the screenshot; the exit code.
     int SaveScreenshot();
-    void StoreWindowSettings();
+    void StoreSettings();
+    // The --bench-frames run; the exit code.
+    int RunBench();
 
     GameOptions options_;
+    frontend::BattleRequest request_;
     Input& input_;
     std::unique_ptr<frontend::SdlSession> sdl_;
-    std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<frontend::Window> window_;
     std::unique_ptr<frontend::FontAtlas> font_;
     std::unique_ptr<frontend::Canvas> canvas_;
@@ -66,7 +69,7 @@ private:
     frontend::GamepadDevices gamepads_;
     frontend::TouchSticks sticks_;
     frontend::FramePacer pacer_;
-    std::unique_ptr<DemoScene> scene_;
+    std::unique_ptr<frontend::BattleSession> battle_;
 };
 
 }  // namespace tanks::game

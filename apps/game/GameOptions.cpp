@@ -4,16 +4,27 @@
 
 namespace tanks::game {
 
+frontend::BattleRequest GameOptions::Request(ControlScheme storedScheme) const {
+    frontend::BattleRequest request;
+    request.map = map;
+    if (mode)
+        request.mode = *mode == "twosides" ? GameMode::TwoSides : GameMode::Survival;
+    request.seed = seed;
+    request.scheme = scheme.value_or(storedScheme);
+    return request;
+}
+
 void AddGameOptions(CLI::App& app, GameOptions& options) {
     app.add_flag("--battle", options.battle, "Go straight into a battle");
     app.add_option("--map", options.map, "The map of the battle, 0 to 7")->check(CLI::Range(0, 7));
     app.add_option("--mode", options.mode, "survival (every tank for itself) or twosides")
         ->check(CLI::IsMember({"survival", "twosides"}));
-    app.add_option("--seed", options.seed, "Seed of the battle's random draws");
+    app.add_option("--seed", options.seed,
+                   "Seed of the battle's random draws (the battle then plays the same every time)");
     const std::map<std::string, ControlScheme> schemes{{"keyboard", ControlScheme::Keyboard},
                                                        {"touch", ControlScheme::Touch},
                                                        {"gamepad", ControlScheme::Gamepad}};
-    app.add_option("--scheme", options.scheme, "Controls: keyboard, touch or gamepad")
+    app.add_option("--scheme", options.scheme, "Controls: keyboard, touch or gamepad (remembered)")
         ->transform(CLI::CheckedTransformer(schemes, CLI::ignore_case));
     auto* screenshot = app.add_option("--screenshot", options.screenshot,
                                       "Write a PNG of the window after --frames frames, then exit");
@@ -21,7 +32,8 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
         ->check(CLI::PositiveNumber)
         ->needs(screenshot);
     app.add_option("--bench-frames", options.benchFrames,
-                   "Draw this many frames as fast as possible, print their times and exit")
+                   "Play this many frames of a 12-tank battle on map 7 as fast as possible, "
+                   "print the update and draw times and the CPU use while paused, and exit")
         ->check(CLI::PositiveNumber);
 }
 

@@ -5,21 +5,26 @@
 #include <optional>
 #include <string>
 
+#include "frontend/BattleLaunch.h"
+#include "frontend/ControlScheme.h"
+
 namespace tanks::game {
 
-enum class ControlScheme { Keyboard, Touch, Gamepad };
+using frontend::ControlScheme;
 
 struct GameOptions {
-    bool battle = false;            // straight into a battle, skipping the menu
-    int map = 0;                    // [Limit: 0 to 7]
-    std::string mode = "survival";  // survival or twosides
+    bool battle = false;     // straight into a battle (the only screen until the menus exist)
+    std::optional<int> map;  // [Limit: 0 to 7] else the stored map
+    std::optional<std::string> mode;  // survival or twosides, else the stored mode
     std::optional<std::uint32_t> seed;
-    ControlScheme scheme = ControlScheme::Keyboard;
-    std::string screenshot;  // a PNG written after `frames` frames, then exit
-    int frames = 1;          // [Limit: >= 1] with --screenshot
-    int benchFrames = 0;     // > 0: that many frames unpaced, then the timings
+    std::optional<ControlScheme> scheme;  // else the stored scheme (and then stored)
+    std::string screenshot;               // a PNG written after `frames` frames, then exit
+    int frames = 1;                       // [Limit: >= 1] with --screenshot
+    int benchFrames = 0;  // > 0: that many frames of a 12-tank battle, then the timings
 
     bool TakesScreenshot() const { return !screenshot.empty(); }
+    // The battle these options ask for, with `storedScheme` when none was given.
+    frontend::BattleRequest Request(ControlScheme storedScheme) const;
 };
 
 // Declares every option on `app`, filling `options` when app.parse runs.

@@ -31,3 +31,18 @@ constexpr Color WithAlpha(Color c, float alpha) {
 }
 
 }  // namespace tanks::frontend
+
+namespace tanks::frontend {
+
+inline constexpr Color kHealthItem = Color::FromBytes(0x3c, 0xb8, 0x5a);
+inline constexpr Color kShotgunItem = Color::FromBytes(0xff, 0x9a, 0x2e);
+inline constexpr Color kRocketItem = Color::FromBytes(0xff, 0xd8, 0x3a);
+inline constexpr Color kRailItem = Color::FromBytes(0x4c, 0xe8, 0xf0);
+inline constexpr Color kMuzzleFlash = Color::FromBytes(0xff, 0xf3, 0xb0);
+inline constexpr Color kFireOrange = Color::FromBytes(0xff, 0x8a, 0x2a);
+inline constexpr Color kFireRed = Color::FromBytes(0x7a, 0x14, 0x0c);
+inline constexpr Color kHudText{0.95f, 0.96f, 0.94f, 1.0f};
+inline constexpr Color kHudPanel{0.05f, 0.07f, 0.06f, 0.62f};
+inline constexpr Color kHudAccent = Color::FromBytes(0xf2, 0xc9, 0x4c);
+
+}  // namespace tanks::frontend

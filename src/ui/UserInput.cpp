@@ -56,7 +56,6 @@ void UserInput::UpdateInstruction() {
 
 void UserInput::UpdateDetail() {
     moveDirection = Vector2{};
-    shootDirection = Vector2{};
     shooting = false;
     if (devices.GetKey(Key::W)) {
         moveDirection = moveDirection + Vector2{0.0f, 1.0f};
@@ -68,11 +67,12 @@ void UserInput::UpdateDetail() {
     } else if (devices.GetKey(Key::D)) {
         moveDirection = (moveDirection + Vector2{1.0f, 0.0f}).Normalized();
     }
-    if (devices.GetMouseButtonDown(MouseButton::Right)) {
-        shooting = true;
+    // The pointer over a widget belongs to the widget: no shot, the aim stays.
+    if (!devices.IsPointerOverWidget()) {
+        shooting = devices.GetMouseButtonDown(MouseButton::Right);
+        const Vector2 pointer = devices.PointerPosition();
+        shootDirection = screenToWorld ? screenToWorld(pointer) : pointer;
     }
-    const Vector2 pointer = devices.PointerPosition();
-    shootDirection = screenToWorld ? screenToWorld(pointer) : pointer;
     static constexpr Key weaponKeys[] = {Key::Num1, Key::Num2, Key::Num3, Key::Num4};
     for (int i = 0; i < 4; ++i) {
         if (devices.GetKeyDown(weaponKeys[i])) {

@@ -1,0 +1,22 @@
+#pragma once
+// Draws the arena from the battle view: the floor (tinted by the scene's floor colour,
+// dark on the lit map) with a faint grid that fades as the view zooms out, and the walls
+// (the border and every wall shape's surface) in warm stone with a soft shadow and a
+// darker rim along their edge. Blocked cells are not drawn in the game.
+#include "frontend/PaintContext.h"
+
+namespace tanks {
+class BattleView;
+}
+
+namespace tanks::frontend {
+
+// The floor colour of a scene: the game's floor tinted toward the scene's own colour.
+Color FloorColourFor(Color sceneFloor);
+// [Limit: 0 to 1] How strongly the grid shows at a zoom of `pixelsPerUnit`.
+float GridOpacity(float pixelsPerUnit);
+
+void DrawFloor(const PaintContext& ctx, const BattleView& view);
+void DrawWalls(const PaintContext& ctx, const BattleView& view);
+
+}  // namespace tanks::frontend

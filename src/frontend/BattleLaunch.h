@@ -1,0 +1,27 @@
+#pragma once
+// What the command line may change about the stored match settings for one battle, and
+// the battle options that follow: a seeded battle runs its path searches in lockstep so
+// that it plays the same way every time.
+#include <cstdint>
+#include <optional>
+
+#include "core/GameSetup.h"
+#include "frontend/ControlScheme.h"
+#include "scene/BattleScene.h"
+
+namespace tanks::frontend {
+
+struct BattleRequest {
+    std::optional<int> map;  // [Limit: 0 to 7]
+    std::optional<GameMode> mode;
+    std::optional<std::uint32_t> seed;
+    ControlScheme scheme = ControlScheme::Keyboard;
+};
+
+// Puts the request's overrides and control type into `setup` (already loaded).
+void ApplyRequest(GameSetup& setup, const BattleRequest& request);
+// Seeds the game's random source when the request has a seed; the options to build the
+// scene with.
+BattleOptions PrepareBattle(const BattleRequest& request);
+
+}  // namespace tanks::frontend

@@ -1,0 +1,44 @@
+#include "frontend/BattleRenderer.h"
+
+#include "frontend/ArenaPainter.h"
+#include "frontend/EffectPainter.h"
+#include "frontend/ItemPainter.h"
+#include "frontend/LabelPainter.h"
+#include "frontend/ProjectilePainter.h"
+#include "frontend/PropPainter.h"
+#include "frontend/TankModelPainter.h"
+#include "frontend/VisionPainter.h"
+#include "scene/BattleView.h"
+#include "space/map/MapScene.h"
+#include "ui/VisionField.h"
+
+namespace tanks::frontend {
+
+void BattleRenderer::DrawWorld(Canvas& canvas, const Camera& camera, const BattleView& view,
+                               const SlugTrails& slugs, float realTime) {
+    canvas.SetTransform(camera.Transform());
+    const Vector2 half = camera.VisibleSize() * 0.5f;
+    const bool lit = view.Scene().lit;
+    if (lit)
+        lights_.Build(view);
+    const PaintContext ctx{canvas,
+                           camera.Centre() - half,
+                           camera.Centre() + half,
+                           camera.PixelsPerUnit(),
+                           lit ? &lights_ : nullptr,
+                           realTime};
+    DrawFloor(ctx, view);
+    if (lit)
+        DrawLightPools(ctx, lights_);
+    DrawFlatProps(ctx, view);
+    DrawItems(ctx, view);
+    DrawWalls(ctx, view);
+    DrawStandingProps(ctx, view);
+    DrawTanks(ctx, view);
+    DrawProjectiles(ctx, view, slugs);
+    DrawEffects(ctx, view);
+    DrawVisionCone(ctx, view.Vision(), lit);
+    DrawLabels(ctx, view);
+}
+
+}  // namespace tanks::frontend

@@ -1,0 +1,75 @@
+#pragma once
+// A battle played in the window: the loaded battle scene with what the screen adds to it
+// (the kill feed and pop-ups on show, the rail gun lines fading, the on-screen controls'
+// layout, the gamepad's sticks), one frame at a time.
+//
+// Per frame, after the devices were read into Input:
+//   Update(realSeconds)   the pointer over a widget (a click there is the widget's, never a
+//                         shot), gamepad, the scene's frame, the feed, the camera follows
+//   Draw(canvas)          the world through the camera, then the heads-up display
+#include <memory>
+
+#include "frontend/BattleRenderer.h"
+#include "frontend/Camera.h"
+#include "frontend/ControlScheme.h"
+#include "frontend/GamepadControls.h"
+#include "frontend/HudFeed.h"
+#include "frontend/HudLayout.h"
+#include "frontend/SlugTrails.h"
+#include "scene/BattleScene.h"
+
+namespace tanks {
+class Input;
+}
+
+namespace tanks::frontend {
+
+class TouchSticks;
+
+class BattleSession {
+public:
+    // `setup`, `input` and `camera` outlive the session; the camera is the one the battle
+    // is drawn through, and the pointer aims through it.
+    BattleSession(GameSetup& setup, BattleOptions options, ControlScheme scheme, Input& input,
+                  Camera& camera);
+    ~BattleSession();
+    BattleSession(const BattleSession&) = delete;
+    BattleSession& operator=(const BattleSession&) = delete;
+
+    // `rightTrigger` is the gamepad's right trigger (0 to 1), read by the gamepad scheme.
+    void Update(float realSeconds, float rightTrigger = 0.0f);
+    // `sticks`: the touch sticks to draw (the touch scheme), or null.
+    void Draw(Canvas& canvas, const TouchSticks* sticks);
+
+    // The window lost focus: the in-match menu pauses the battle.
+    void Pause();
+    bool IsPaused() const;
+    // The player chose to quit.
+    bool QuitRequested() const { return quit_; }
+
+    BattleScene& Scene() { return *scene_; }
+    BattleView View() const { return scene_->View(); }
+    const HudLayout& Layout() const { return layout_; }
+    const HudFeed& Feed() const { return feed_; }
+
+private:
+    void ReadPointer();
+    void Act(const HudWidget& widget);
+    void CycleWeapon(int step);
+    HudState CurrentHudState() const;
+
+    Input& input_;
+    Camera& camera_;
+    ControlScheme scheme_;
+    std::unique_ptr<BattleScene> scene_;
+    BattleRenderer renderer_;
+    HudFeed feed_;
+    SlugTrails slugs_;
+    HudLayout layout_;
+    GamepadControls gamepad_;
+    const HudWidget* hovered_ = nullptr;
+    float realTime_ = 0.0f;
+    bool quit_ = false;
+};
+
+}  // namespace tanks::frontend

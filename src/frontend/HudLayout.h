@@ -1,0 +1,66 @@
+#pragma once
+// Where the battle's on-screen controls are, in renderer pixels, for a screen size and
+// what is on show: the weapon buttons 1 to 4 at the bottom centre, the pause button in
+// the top right corner, the previous and next tank buttons while spectating, and the
+// buttons of the pause and result panels. The painter draws them here and the session
+// hit-tests the pointer against the same rectangles, so a click lands on what is drawn.
+#include <array>
+#include <cstddef>
+
+#include "frontend/PixelSize.h"
+#include "platform/Vector2.h"
+
+namespace tanks::frontend {
+
+enum class HudAction { None, Weapon, Pause, Resume, Quit, PrevTank, NextTank, NextMatch, Restart };
+
+struct HudWidget {
+    HudAction action = HudAction::None;
+    int weapon = 0;  // the weapon kind value of a Weapon button (1 to 4)
+    Vector2 min;     // [Units: renderer pixels] top left
+    Vector2 max;     // [Units: renderer pixels] bottom right
+    bool Contains(Vector2 p) const {
+        return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+    }
+    Vector2 Centre() const { return (min + max) * 0.5f; }
+};
+
+struct HudState {
+    bool spectating = false;   // the followed tank is gone: previous / next buttons
+    bool paused = false;       // the pause panel
+    bool matchResult = false;  // the match result panel
+    bool gameResult = false;   // the series result panel
+};
+
+class HudLayout {
+public:
+    static constexpr std::size_t kCapacity = 12;
+
+    void Build(PixelSize screen, const HudState& state);
+    // [Units: pixels per 720p pixel] Sizes follow the screen height.
+    float Scale() const { return scale_; }
+    PixelSize Screen() const { return screen_; }
+    // The centre panel (pause or result) when one is shown.
+    bool HasPanel() const { return panel_; }
+    Vector2 PanelMin() const { return panelMin_; }
+    Vector2 PanelMax() const { return panelMax_; }
+
+    std::size_t Count() const { return count_; }
+    const HudWidget& Widget(std::size_t i) const { return widgets_[i]; }
+    // The widget under `pixel`, or null.
+    const HudWidget* Hit(Vector2 pixel) const;
+
+private:
+    void Add(HudAction action, int weapon, Vector2 min, Vector2 size);
+    void AddPanel(const HudState& state);
+
+    PixelSize screen_{1280, 720};
+    float scale_ = 1.0f;
+    bool panel_ = false;
+    Vector2 panelMin_;
+    Vector2 panelMax_;
+    std::array<HudWidget, kCapacity> widgets_{};
+    std::size_t count_ = 0;
+};
+
+}  // namespace tanks::frontend
