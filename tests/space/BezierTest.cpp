@@ -77,6 +77,18 @@ TEST(MoveSegmentTest, CurveTimesOverTheControlPolygonAndTurnsItsHeading) {
     ExpectNear(seg.Heading(), {0, 1});
 }
 
+TEST(MoveSegmentTest, AFourthPointIsIgnored) {
+    MoveSegment curve;
+    for (const Vector2 p : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{9, 9}}) {
+        curve.AddPoint(p);
+    }
+    ASSERT_EQ(curve.Points().size(), MoveSegment::MaxPoints);
+    EXPECT_TRUE(curve.Points()[2].ExactlyEquals({1, 1}));
+    EXPECT_TRUE(curve.DirectionChanged());
+    curve.Calculate();
+    EXPECT_FLOAT_EQ(curve.Total(), 2.0f);
+}
+
 TEST(MoveSegmentTest, ZeroLengthIsDoneAtOnceAndTooFewPointsDoNothing) {
     MoveSegment still;
     still.AddPoint({2, 2});

@@ -5,16 +5,16 @@
 namespace tanks {
 
 void MoveSegment::Calculate() {
-    if (points.size() == 3) {
+    if (count == 3) {
         total = Vector2::Distance(points[1], points[0]) + Vector2::Distance(points[2], points[1]);
-    } else if (points.size() == 2) {
+    } else if (count == 2) {
         total = Vector2::Distance(points[1], points[0]);
         heading = (points[1] - points[0]).Normalized();
     }
 }
 
 void MoveSegment::Update(float deltaTime, float speed) {
-    if (points.size() != 2 && points.size() != 3) {
+    if (count != 2 && count != 3) {
         return;
     }
     moved += deltaTime * speed;
@@ -24,7 +24,7 @@ void MoveSegment::Update(float deltaTime, float speed) {
         isDone = true;
         t = 1.0f;
     }
-    if (points.size() == 2) {
+    if (count == 2) {
         pos = Bezier::CalculateLinearBezierPoint(t, points[0], points[1]);
         return;
     }

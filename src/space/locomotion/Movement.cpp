@@ -9,8 +9,10 @@
 
 namespace tanks {
 
-Movement::Movement(std::unique_ptr<MovementOwner> movementOwner)
-    : owner(std::move(movementOwner)) {}
+Movement::Movement(std::unique_ptr<MovementOwner> movementOwner) : owner(std::move(movementOwner)) {
+    pointList.reserve(ReservedPoints);
+    segments.reserve(2 * ReservedPoints);
+}
 
 Movement::~Movement() = default;
 

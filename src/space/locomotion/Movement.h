@@ -8,6 +8,7 @@
 //
 // Movement is kinematic: the tank's position is set directly; paths and hops are tested
 // against the walls beforehand. Frame thread only; randomness from the shared `Random`.
+// Routes are rebuilt in the room of the last one, so following paths does not allocate.
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "space/locomotion/MovementOwner.h"
 
 namespace tanks {
-
 
 class Movement {
 public:
@@ -30,6 +30,9 @@ public:
     static constexpr float BodyTurnRate = 20.0f;
     // Within this many degrees of the travel angle the hull is set onto it.
     static constexpr float BodySnapAngle = 0.01f;
+    // Points of a route the movement has room for from the start; a longer route makes
+    // room once. A route of n points has at most 2n segments.
+    static constexpr std::size_t ReservedPoints = 32;
 
     explicit Movement(std::unique_ptr<MovementOwner> owner);
     ~Movement();
