@@ -42,15 +42,15 @@ bool SensoryMemory::WithinSpan(const MemoryRecord& record, float now) const {
     return now - record.timeLastSensed <= memorySpan;
 }
 
-std::vector<Tank*> SensoryMemory::GetListOfRecentlySensedOpponents() const {
+void SensoryMemory::GetListOfRecentlySensedOpponents(std::vector<Tank*>& opponents) const {
     const float now = Now();
-    std::vector<Tank*> opponents;
+    opponents.clear();
+    opponents.reserve(memoryMap.size());
     for (const auto& [bot, record] : memoryMap) {
         if (WithinSpan(record, now) && bot->IsAlive()) {
             opponents.push_back(bot);
         }
     }
-    return opponents;
 }
 
 bool SensoryMemory::IsOpponentShootable(const Tank* opponent) const {
@@ -100,6 +100,7 @@ bool SensoryMemory::CanSkip(const Tank* bot) const {
 void SensoryMemory::UpdateVision() {
     const Battlefield& world = owner.Field();
     const float fovDistSq = owner.FOVDist() * owner.FOVDist();
+    memoryMap.reserve(world.Tanks().size());
     for (Tank* bot : world.Tanks()) {
         if (CanSkip(bot)) {
             continue;

@@ -5,7 +5,8 @@
 // Opponents are sensed by the vision sweep (UpdateVision, every 0.25 s) and by gunshot
 // notifications (UpdateWithSoundSource). An opponent is remembered for `memorySpan`
 // seconds after it was last sensed (5 s for a bot, 0.4 s for the player's tank).
-// Records are never removed and are visited in the order they were added.
+// Records are never removed and are visited in the order they were added; the first
+// vision sweep makes room for a record of every tank of the world.
 // Times are the match clock: scaled seconds since the battle scene was loaded.
 #include <utility>
 #include <vector>
@@ -37,8 +38,10 @@ public:
     // A heard gunshot of `noiseMaker`.
     void UpdateWithSoundSource(Tank* noiseMaker);
 
-    // Every remembered living opponent sensed within the memory span, in record order.
-    std::vector<Tank*> GetListOfRecentlySensedOpponents() const;
+    // Fills `opponents` (emptied first) with every remembered living opponent sensed within
+    // the memory span, in record order. The caller keeps the list, so once it has room for
+    // every record no query allocates.
+    void GetListOfRecentlySensedOpponents(std::vector<Tank*>& opponents) const;
     bool IsOpponentShootable(const Tank* opponent) const;
     bool IsOpponentWithinFOV(const Tank* opponent) const;
     // A record exists and it was sensed within the memory span.

@@ -12,7 +12,8 @@ TargetingSystem::TargetingSystem(Tank& pOwner) : owner(pOwner) {}
 void TargetingSystem::UpdateGame() {
     ClearTarget();
     float closestSq = std::numeric_limits<float>::max();
-    for (Tank* bot : owner.GetSensoryMemory().GetListOfRecentlySensedOpponents()) {
+    owner.GetSensoryMemory().GetListOfRecentlySensedOpponents(sensedOpponents);
+    for (Tank* bot : sensedOpponents) {
         if (!bot->IsAlive() || bot == &owner) {
             continue;
         }

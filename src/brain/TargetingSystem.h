@@ -3,6 +3,8 @@
 //
 // Bots refresh the choice (UpdateGame) every 0.5 s; between refreshes the target stays.
 // The target may die between refreshes, so every query checks that it is alive.
+#include <vector>
+
 #include "platform/Vector2.h"
 
 namespace tanks {
@@ -31,6 +33,8 @@ public:
 private:
     Tank& owner;
     Tank* currentTarget = nullptr;
+    // The opponents the last refresh chose from, kept so that a refresh does not allocate.
+    std::vector<Tank*> sensedOpponents;
 };
 
 }  // namespace tanks

@@ -127,7 +127,8 @@ TEST_F(ProjectileTest, NeitherTheShooterNorADeactivatedTankIsCrossed) {
     Tank& other = battle.Place({4, 0});
     gone.Deactivate();
     Bolt* bolt = battle.pools.GetBolt(shooter, {4, 0}, Config::BoltDist);
-    const auto crossed = bolt->GetListOfIntersectingBots({-1, 0}, {5, 0});
+    std::vector<Tank*> crossed{&shooter, &gone};  // emptied first
+    bolt->GetListOfIntersectingBots({-1, 0}, {5, 0}, crossed);
     ASSERT_EQ(crossed.size(), 1u);
     EXPECT_EQ(crossed[0], &other);
     EXPECT_EQ(bolt->GetClosestIntersectingBot({-1, 0}, {1, 0}), nullptr);

@@ -195,7 +195,8 @@ TEST_P(SensorySpan, OpponentsAreForgottenAfterTheMemorySpan) {
     me.GetSensoryMemory().UpdateVision();
     other.SetPos({30.0f, 0.0f});
     TankTestWorld::Wait(c.elapsed);
-    const auto listed = me.GetSensoryMemory().GetListOfRecentlySensedOpponents();
+    std::vector<Tank*> listed;
+    me.GetSensoryMemory().GetListOfRecentlySensedOpponents(listed);
     EXPECT_EQ(listed.size(), c.listed ? 1u : 0u);
     EXPECT_EQ(me.GetSensoryMemory().CanOpponentBeSensed(&other), c.listed);
 }
@@ -210,9 +211,12 @@ TEST_F(SensoryMemoryTest, DeadOpponentLeavesTheListAtOnceButKeepsItsRecord) {
     Tank& other = battle.Add({3.0f, 0.0f}, Team::Red);
     Tank& second = battle.Add({-3.0f, 0.0f}, Team::Red);
     Memory().UpdateVision();
-    EXPECT_EQ(Memory().GetListOfRecentlySensedOpponents(), (std::vector<Tank*>{&other, &second}));
+    std::vector<Tank*> listed;
+    Memory().GetListOfRecentlySensedOpponents(listed);
+    EXPECT_EQ(listed, (std::vector<Tank*>{&other, &second}));
     other.ReceiveDmg(500.0f, nullptr);
-    EXPECT_EQ(Memory().GetListOfRecentlySensedOpponents(), (std::vector<Tank*>{&second}));
+    Memory().GetListOfRecentlySensedOpponents(listed);  // the same list, emptied first
+    EXPECT_EQ(listed, (std::vector<Tank*>{&second}));
     EXPECT_NE(Memory().FindRecord(&other), nullptr);
     // The next sweep skips it and leaves its record alone.
     TankTestWorld::Wait(1.0f);

@@ -60,25 +60,34 @@ bool Projectile::IsVisibleToPlay(float delta) {
     return moveLeft > 0.0f;
 }
 
-std::vector<Tank*> Projectile::GetListOfIntersectingBots(Vector2 from, Vector2 to) const {
-    std::vector<Tank*> crossed;
+bool Projectile::Crosses(const Tank& tank, Vector2 from, Vector2 to) const {
+    if (!tank.IsActivated() || (shooter && tank.ID() == shooter->ID()))
+        return false;
+    float dist = 0.0f;
+    return Geometry::DistToLine(from, to, tank.Pos(), dist) && dist < tank.BRadius();
+}
+
+void Projectile::GetListOfIntersectingBots(Vector2 from, Vector2 to,
+                                           std::vector<Tank*>& crossed) const {
+    crossed.clear();
     const Battlefield* world = Field();
     if (!world)
-        return crossed;
+        return;
     for (Tank* tank : world->Tanks()) {
-        if (!tank || !tank->IsActivated() || (shooter && tank->ID() == shooter->ID()))
-            continue;
-        float dist = 0.0f;
-        if (Geometry::DistToLine(from, to, tank->Pos(), dist) && dist < tank->BRadius())
+        if (tank && Crosses(*tank, from, to))
             crossed.push_back(tank);
     }
-    return crossed;
 }
 
 Tank* Projectile::GetClosestIntersectingBot(Vector2 from, Vector2 to) const {
+    const Battlefield* world = Field();
+    if (!world)
+        return nullptr;
     Tank* closest = nullptr;
     float closestDistSq = std::numeric_limits<float>::max();
-    for (Tank* tank : GetListOfIntersectingBots(from, to)) {
+    for (Tank* tank : world->Tanks()) {
+        if (!tank || !Crosses(*tank, from, to))
+            continue;
         const float distSq = Vector2::DistanceSq(tank->Pos(), origin);
         if (distSq < closestDistSq) {
             closestDistSq = distSq;

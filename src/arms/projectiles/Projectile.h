@@ -37,8 +37,9 @@ public:
     // a tie), or null. A tank is crossed when it is activated, is not the shooter, its
     // centre projects onto the segment and lies closer to it than its bounding radius.
     Tank* GetClosestIntersectingBot(Vector2 from, Vector2 to) const;
-    // Every crossed tank, in the order of the world's tank list.
-    std::vector<Tank*> GetListOfIntersectingBots(Vector2 from, Vector2 to) const;
+    // Fills `crossed` (emptied first) with every crossed tank, in the order of the world's
+    // tank list. The caller keeps the list, so a step that reuses it does not allocate.
+    void GetListOfIntersectingBots(Vector2 from, Vector2 to, std::vector<Tank*>& crossed) const;
     // ProjectileHit from the shooter to hit, delivered at once, with this as payload.
     void SendDamageMessage(const Tank& hit);
 
@@ -67,6 +68,8 @@ protected:
                          float speed, float projectileMass);
     // Where the segment crosses a wall nearest to from, if it does.
     bool CrossesWall(Vector2 from, Vector2 to, Vector2& crossing) const;
+    // Whether the segment crosses this tank (see GetClosestIntersectingBot).
+    bool Crosses(const Tank& tank, Vector2 from, Vector2 to) const;
 
     Tank* shooter = nullptr;
     float damage = 0.0f;

@@ -63,8 +63,8 @@ void Rocket::InflictDamageOnBotsWithinBlast() {
         return;
     // A death in this pulse can end the series, and the world then reorders its tank list
     // by kills; the pulse goes over the tanks as they stood when it began, each once.
-    const std::vector<Tank*> tanks = world->Tanks();
-    for (Tank* tank : tanks) {
+    blastTanks.assign(world->Tanks().begin(), world->Tanks().end());
+    for (Tank* tank : blastTanks) {
         if (tank && tank->IsActivated() &&
             Vector2::Distance(Pos(), tank->Pos()) < currentBlastRadius + tank->BRadius())
             SendDamageMessage(*tank);

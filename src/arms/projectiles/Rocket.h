@@ -3,6 +3,8 @@
 // from its origin), then explodes into a blast that grows 10 units per second up to 4.75
 // and sends a damage pulse every 0.2 s to every tank inside it, its shooter included. A
 // rocket whose range runs out in flight dies without exploding.
+#include <vector>
+
 #include "arms/projectiles/Projectile.h"
 
 namespace tanks {
@@ -32,6 +34,9 @@ private:
 
     float currentBlastRadius = 0.0f;
     float currentInflictRate = 0.0f;
+    // The tanks as they stood when the current pulse began; kept between pulses so that
+    // a pulse does not allocate.
+    std::vector<Tank*> blastTanks;
 };
 
 }  // namespace tanks

@@ -34,7 +34,9 @@ void Slug::TestForImpact() {
     const Vector2 end = Pos();
     if (CrossesWall(origin, end, impactPoint))
         SetPos(impactPoint);
-    for (Tank* tank : GetListOfIntersectingBots(origin, end))
+    // Listed before the first hit: a death may reorder the world's tank list.
+    GetListOfIntersectingBots(origin, end, struckTanks);
+    for (Tank* tank : struckTanks)
         SendDamageMessage(*tank);
 }
 

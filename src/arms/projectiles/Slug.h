@@ -2,6 +2,8 @@
 // The rail gun's slug: crosses its whole path in one update, damaging every tank along the
 // line from its origin (walls or no walls) except the shooter; its drawn end stops at the
 // first wall. It is dead after that one update, whatever the frame time.
+#include <vector>
+
 #include "arms/projectiles/Projectile.h"
 
 namespace tanks {
@@ -15,6 +17,9 @@ public:
 
 private:
     void TestForImpact();
+
+    // The tanks on the slug's line; kept between shots so that a shot does not allocate.
+    std::vector<Tank*> struckTanks;
 };
 
 }  // namespace tanks
