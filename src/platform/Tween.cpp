@@ -48,31 +48,67 @@ Tween Tween::Delay(float seconds) {
     return tween;
 }
 
+Tween::Step& Tween::AddStep(float duration, Ease ease) {
+    Step step;
+    step.duration = std::max(duration, 0.0f);
+    step.ease = ease;
+    if (stepCount_ < InlineSteps) {
+        firstSteps_[stepCount_] = std::move(step);
+    } else {
+        laterSteps_.push_back(std::move(step));
+    }
+    ++stepCount_;
+    return StepAt(stepCount_ - 1);
+}
+
+Tween::Step& Tween::StepAt(std::size_t index) {
+    return index < InlineSteps ? firstSteps_[index] : laterSteps_[index - InlineSteps];
+}
+
+const Tween::Step& Tween::StepAt(std::size_t index) const {
+    return index < InlineSteps ? firstSteps_[index] : laterSteps_[index - InlineSteps];
+}
+
+void Tween::Step::SetValue(float p) const {
+    if (apply) {
+        apply(p);
+    } else if (setFloat) {
+        setFloat(from.x + (to.x - from.x) * p);
+    } else if (setVector) {
+        setVector(from + (to - from) * p);
+    }
+}
+
 Tween& Tween::Append(float duration, Apply apply, Ease ease) {
-    steps_.push_back({std::max(duration, 0.0f), std::move(apply), ease, nullptr});
+    AddStep(duration, ease).apply = std::move(apply);
     return *this;
 }
 
 Tween& Tween::AppendFloat(float from, float to, float duration, std::function<void(float)> setter,
                           Ease ease) {
-    return Append(
-        duration,
-        [from, to, setter = std::move(setter)](float p) { setter(from + (to - from) * p); }, ease);
+    Step& step = AddStep(duration, ease);
+    step.setFloat = std::move(setter);
+    step.from = Vector2(from, 0.0f);
+    step.to = Vector2(to, 0.0f);
+    return *this;
 }
 
 Tween& Tween::AppendVector(Vector2 from, Vector2 to, float duration,
                            std::function<void(Vector2)> setter, Ease ease) {
-    return Append(
-        duration,
-        [from, to, setter = std::move(setter)](float p) { setter(from + (to - from) * p); }, ease);
+    Step& step = AddStep(duration, ease);
+    step.setVector = std::move(setter);
+    step.from = from;
+    step.to = to;
+    return *this;
 }
 
 Tween& Tween::AppendInterval(float seconds) {
-    return Append(seconds, nullptr);
+    AddStep(seconds, Ease::Linear);
+    return *this;
 }
 
 Tween& Tween::AppendCallback(std::function<void()> callback) {
-    steps_.push_back({0.0f, nullptr, Ease::Linear, std::move(callback)});
+    AddStep(0.0f, Ease::Linear).callback = std::move(callback);
     return *this;
 }
 
@@ -88,8 +124,8 @@ Tween& Tween::SetTimeMode(TimeMode mode) {
 
 float Tween::Duration() const {
     float total = 0.0f;
-    for (const Step& step : steps_)
-        total += step.duration;
+    for (std::size_t i = 0; i < stepCount_; ++i)
+        total += StepAt(i).duration;
     return total;
 }
 
@@ -100,15 +136,15 @@ bool Tween::Advance(float seconds) {
         return false;  // called again from one of this tween's callbacks
     advancing_ = true;
     float left = std::max(seconds, 0.0f);
-    while (current_ < steps_.size()) {
+    while (current_ < stepCount_) {
         if (finishNow_)
             left = std::numeric_limits<float>::infinity();
-        Step& step = steps_[current_];
+        Step& step = StepAt(current_);
         float remaining = step.duration - stepElapsed_;
         if (left < remaining) {
             stepElapsed_ += left;
-            if (step.apply)
-                step.apply(ApplyEase(step.ease, stepElapsed_ / step.duration));
+            if (step.SetsValue())
+                step.SetValue(ApplyEase(step.ease, stepElapsed_ / step.duration));
             if (!finishNow_) {
                 advancing_ = false;
                 return false;
@@ -116,8 +152,8 @@ bool Tween::Advance(float seconds) {
             continue;  // the setter asked to finish: the step's end comes next
         }
         left -= remaining;
-        if (step.apply)
-            step.apply(1.0f);
+        if (step.SetsValue())
+            step.SetValue(1.0f);
         if (step.callback)
             step.callback();
         ++current_;
@@ -145,7 +181,15 @@ TweenManager& TweenManager::Main() {
 
 TweenId TweenManager::Add(Tween tween) {
     TweenId id = nextId_++;
-    Entry entry{id, std::make_unique<Tween>(std::move(tween)), false};
+    std::unique_ptr<Tween> held;
+    if (spare_.empty()) {
+        held = std::make_unique<Tween>(std::move(tween));
+    } else {
+        held = std::move(spare_.back());
+        spare_.pop_back();
+        *held = std::move(tween);
+    }
+    Entry entry{id, std::move(held), false};
     (updating_ ? pending_ : entries_).push_back(std::move(entry));
     return id;
 }
@@ -197,10 +241,19 @@ void TweenManager::Update(float scaledSeconds, float realSeconds) {
         entry.tween->Advance(real ? realSeconds : scaledSeconds);
     }
     updating_ = false;
-    std::erase_if(entries_, [](const Entry& e) { return e.killed || e.tween->IsComplete(); });
+    for (Entry& entry : entries_) {
+        if (entry.killed || entry.tween->IsComplete())
+            Recycle(entry);
+    }
+    std::erase_if(entries_, [](const Entry& e) { return e.tween == nullptr; });
     for (Entry& entry : pending_)
         entries_.push_back(std::move(entry));
     pending_.clear();
+}
+
+void TweenManager::Recycle(Entry& entry) {
+    *entry.tween = Tween();  // lets go of the setters and callbacks now
+    spare_.push_back(std::move(entry.tween));
 }
 
 }  // namespace tanks

@@ -10,6 +10,12 @@
 //
 // A step that finishes always applies its end value exactly; time left over by a long
 // frame carries into the next step.
+//
+// A tween of up to four steps keeps them in itself, and a float or 2D step keeps its
+// setter as given, so a tween whose setters and callbacks fit std::function's small buffer
+// (a lambda capturing a pointer or two) is built and run without allocating. The manager
+// keeps finished tweens for reuse, so a steady stream of such tweens allocates nothing.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,13 +72,31 @@ public:
     void Complete();
 
 private:
+    static constexpr std::size_t InlineSteps = 4;
+
     struct Step {
-        float duration;
-        Apply apply;
-        Ease ease;
+        float duration = 0.0f;
+        Ease ease = Ease::Linear;
+        Apply apply;                             // a progress step
+        std::function<void(float)> setFloat;     // a float step from from.x to to.x
+        std::function<void(Vector2)> setVector;  // a 2D step from from to to
+        Vector2 from;
+        Vector2 to;
         std::function<void()> callback;
+
+        bool SetsValue() const { return apply || setFloat || setVector; }
+        // The value at eased progress p (0 to 1) handed to the step's setter.
+        void SetValue(float p) const;
     };
-    std::vector<Step> steps_;
+
+    // A new empty step at the end of the sequence.
+    Step& AddStep(float duration, Ease ease);
+    Step& StepAt(std::size_t index);
+    const Step& StepAt(std::size_t index) const;
+
+    std::array<Step, InlineSteps> firstSteps_;
+    std::vector<Step> laterSteps_;  // steps beyond the first InlineSteps
+    std::size_t stepCount_ = 0;
     std::function<void()> onComplete_;
     TimeMode timeMode_ = TimeMode::Scaled;
     std::size_t current_ = 0;
@@ -109,8 +133,13 @@ private:
         std::unique_ptr<Tween> tween;
         bool killed;
     };
+    // Takes a finished or killed entry's tween back for reuse.
+    void Recycle(Entry& entry);
+
     std::vector<Entry> entries_;
     std::vector<Entry> pending_;
+    // Tweens that have finished, emptied, ready to hold the next ones added.
+    std::vector<std::unique_ptr<Tween>> spare_;
     TweenId nextId_ = 1;
     bool updating_ = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tanks {
@@ -143,6 +144,37 @@ TEST(Tween, AZeroLengthTweenAppliesItsEndOnTheNextUpdate) {
     manager.Update(0.0f, 0.0f);
     EXPECT_EQ(v, 7.0f);
     EXPECT_TRUE(done);
+}
+
+TEST(Tween, ALongSequenceRunsEveryStepInOrder) {
+    TweenManager manager;
+    std::string trace;
+    Tween tween = Tween::Delay(0.1f);
+    for (int step = 1; step <= 7; ++step) {
+        tween.AppendFloat(0, static_cast<float>(step), 0.1f,
+                          [&trace](float v) { trace += std::to_string(static_cast<int>(v)); });
+    }
+    manager.Add(tween.AppendCallback([&] { trace += "!"; }));
+    EXPECT_FLOAT_EQ(tween.Duration(), 0.8f);
+    for (int frame = 0; frame < 10; ++frame) {
+        manager.Update(0.1f, 0.1f);
+    }
+    // Each frame ends a step exactly at its own number and starts the next one at 0.
+    EXPECT_EQ(trace, "01020304050607!");
+}
+
+TEST(Tween, AFinishedTweenLetsGoOfItsCallbacksAndItsPlaceServesTheNext) {
+    TweenManager manager;
+    auto held = std::make_shared<int>(0);
+    manager.Add(Tween::Float(0, 1, 0.1f, [held](float v) { *held = static_cast<int>(v); }));
+    manager.Update(0.2f, 0.2f);
+    EXPECT_EQ(held.use_count(), 1);  // the finished tween's setter is gone
+    float next = 0.0f;
+    const TweenId id = manager.Add(Tween::Float(2, 4, 1.0f, [&next](float v) { next = v; }));
+    manager.Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(next, 3.0f);
+    EXPECT_TRUE(manager.IsActive(id));
+    EXPECT_EQ(manager.ActiveCount(), 1u);
 }
 
 TEST(Ease, EveryEaseStartsAtZeroAndEndsAtOne) {
