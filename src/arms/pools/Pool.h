@@ -2,11 +2,13 @@
 // A pool of reusable objects: the handed-out ones and a first-in first-out queue of idle
 // ones, so the object given back earliest is handed out first. A pool never refuses: with
 // nothing idle its Get makes a new object, so it grows to the most objects ever in use at
-// once. The pool owns every object it ever made, handed out or idle.
+// once. The pool owns every object it ever made, handed out or idle. Once it has grown,
+// lending and taking back allocate nothing.
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <vector>
+
+#include "arms/pools/IdleQueue.h"
 
 namespace tanks {
 
@@ -35,7 +37,7 @@ public:
     }
 
     const std::vector<T*>& Actives() const { return actives; }
-    const std::deque<T*>& Inactives() const { return inactives; }
+    const IdleQueue<T>& Inactives() const { return inactives; }
     // Every object the pool has made.
     std::size_t Size() const { return owned.size(); }
     bool Owns(const T* entity) const {
@@ -67,7 +69,7 @@ protected:
     }
 
     std::vector<T*> actives;
-    std::deque<T*> inactives;
+    IdleQueue<T> inactives;
     std::vector<std::unique_ptr<T>> owned;
 };
 

@@ -44,6 +44,7 @@ void PoolManager::Init(int total) {
         trigger->Deactivate();
         inactiveSoundTriggers.push_back(trigger);
     }
+    activeSoundTriggers.reserve(soundTriggers.size());
 }
 
 EffectObject* PoolManager::GetSmallExplosion(Vector3 pos) {

@@ -4,10 +4,10 @@
 // first-out and makes a new one only when none is idle.
 //
 // One pool manager per battle scene, reached through Instance() (set while it exists).
-#include <deque>
 #include <memory>
 #include <vector>
 
+#include "arms/pools/IdleQueue.h"
 #include "arms/pools/PoolEffect.h"
 #include "arms/pools/PoolProjectile.h"
 #include "arms/pools/PoolWeapon.h"
@@ -90,7 +90,7 @@ public:
     const std::vector<TriggerSoundNotify*>& ActiveSoundTriggers() const {
         return activeSoundTriggers;
     }
-    const std::deque<TriggerSoundNotify*>& InactiveSoundTriggers() const {
+    const IdleQueue<TriggerSoundNotify>& InactiveSoundTriggers() const {
         return inactiveSoundTriggers;
     }
 
@@ -105,7 +105,7 @@ private:
     PoolProjectile<Slug> slugPool;
     PoolProjectile<Rocket> rocketPool;
     std::vector<TriggerSoundNotify*> activeSoundTriggers;
-    std::deque<TriggerSoundNotify*> inactiveSoundTriggers;
+    IdleQueue<TriggerSoundNotify> inactiveSoundTriggers;
     // Every sound notification made, handed out or idle.
     std::vector<std::unique_ptr<TriggerSoundNotify>> soundTriggers;
     PoolWeapon<Blaster> blasterPool;
