@@ -4,9 +4,6 @@
 #include <limits>
 
 #include "entity/Telegram.h"
-#include "brain/goals/GoalAttackTarget.h"
-#include "brain/goals/GoalExplore.h"
-#include "brain/goals/GoalGetItem.h"
 #include "platform/Random.h"
 
 namespace tanks {
@@ -105,21 +102,21 @@ bool GoalThink::HandleMessage(const Telegram& msg) {
 void GoalThink::AddGoalExplore() {
     if (IsNotPresent(GoalType::Explore)) {
         RemoveAllSubgoals();
-        AddSubgoal(std::make_unique<GoalExplore>(Owner()));
+        AddOwnSubgoal(explore.Start(Owner()));
     }
 }
 
 void GoalThink::AddGoalAttackTarget() {
     if (IsNotPresent(GoalType::AttackTarget)) {
         RemoveAllSubgoals();
-        AddSubgoal(std::make_unique<GoalAttackTarget>(Owner()));
+        AddOwnSubgoal(attackTarget.Start(Owner()));
     }
 }
 
 void GoalThink::AddGoalGetItem(ItemType itemType) {
     if (!IsPresentGetItem(itemType)) {
         RemoveAllSubgoals();
-        AddSubgoal(std::make_unique<GoalGetItem>(Owner(), itemType));
+        AddOwnSubgoal(getItem.emplace(Owner(), itemType));
     }
 }
 

@@ -10,8 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include "brain/goals/GoalAttackTarget.h"
 #include "brain/goals/GoalComposite.h"
 #include "brain/goals/GoalEvaluator.h"
+#include "brain/goals/GoalExplore.h"
+#include "brain/goals/GoalGetItem.h"
 #include "vocabulary/Config.h"
 
 namespace tanks {
@@ -59,6 +62,10 @@ private:
     GoalEvaluator* mostDesirable = nullptr;
     float bestValue = 0.0f;
     int currentEvaluatorIdx = -1;
+    // The strategies, made on first use and reused.
+    GoalSlot<GoalExplore> explore;
+    GoalSlot<GoalAttackTarget> attackTarget;
+    std::optional<GoalGetItem> getItem;  // made afresh for every item hunt, in place
 };
 
 }  // namespace tanks

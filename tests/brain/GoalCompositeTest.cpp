@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "entity/Telegram.h"
 #include "brain/goals/GoalComposite.h"
+#include "entity/Telegram.h"
 
 namespace tanks {
 namespace {
@@ -53,6 +53,25 @@ public:
     void Terminate() override {}
     using GoalComposite::IsNotPresent;
     using GoalComposite::ProcessSubgoals;
+    using GoalComposite::RestartComposite;
+};
+
+// A goal that counts how it was made and restarted, for the slot tests.
+class CountedGoal : public Goal {
+public:
+    struct Maker {};
+    CountedGoal(Maker&, int firstValue) : Goal(nullptr, GoalType::Wander), value(firstValue) {}
+    void Restart(int newValue) {
+        status = GoalStatus::Inactive;
+        value = newValue;
+        ++restarts;
+    }
+    void Activate() override { status = GoalStatus::Active; }
+    GoalStatus Process() override { return status; }
+    void Terminate() override {}
+
+    int value;
+    int restarts = 0;
 };
 
 class GoalCompositeTest : public ::testing::Test {
@@ -143,6 +162,43 @@ TEST_F(GoalCompositeTest, RemoveAllSubgoalsTerminatesFromTheFrontBackwards) {
     composite.RemoveAllSubgoals();
     EXPECT_EQ(log, (std::vector<std::string>{"A.Terminate", "B.Terminate", "C.Terminate"}));
     EXPECT_TRUE(composite.SubGoals().empty());
+}
+
+TEST_F(GoalCompositeTest, AnOwnSubgoalLeavesTheStackThroughTerminateAndStaysUsable) {
+    ScriptedGoal own("own", log, GoalStatus::Completed);
+    composite.AddOwnSubgoal(own);
+    EXPECT_EQ(composite.ProcessSubgoals(), GoalStatus::Completed);
+    EXPECT_TRUE(composite.SubGoals().empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"own.Activate", "own.Process", "own.Terminate"}));
+    composite.AddOwnSubgoal(own);  // the same goal again
+    EXPECT_EQ(composite.FrontMost(), &own);
+    composite.RemoveAllSubgoals();
+}
+
+TEST_F(GoalCompositeTest, RestartDropsTheSubgoalsWithoutTerminatingThem) {
+    ScriptedGoal own("own", log);
+    composite.AddOwnSubgoal(own);
+    Push("made");
+    composite.ProcessSubgoals();
+    log.clear();
+    composite.RestartComposite();
+    EXPECT_TRUE(composite.IsInactive());
+    EXPECT_TRUE(composite.SubGoals().empty());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(GoalSlot, MakesItsGoalOnceThenRestartsTheSameGoal) {
+    GoalSlot<CountedGoal> slot;
+    CountedGoal::Maker maker;
+    CountedGoal& first = slot.Start(maker, 4);
+    EXPECT_EQ(first.value, 4);
+    EXPECT_EQ(first.restarts, 0);
+    first.Activate();
+    CountedGoal& again = slot.Start(maker, 9);
+    EXPECT_EQ(&again, &first);
+    EXPECT_EQ(again.value, 9);
+    EXPECT_EQ(again.restarts, 1);
+    EXPECT_TRUE(again.IsInactive());
 }
 
 TEST_F(GoalCompositeTest, IsNotPresentLooksAtTheFrontMostSubgoalOnly) {

@@ -2,11 +2,13 @@
 // failing without one, and the explore goal's destination.
 #include <gtest/gtest.h>
 
+#include "brain/goals/GoalDodgeSideToSide.h"
 #include "brain/goals/GoalExplore.h"
 #include "brain/goals/GoalFollowPath.h"
 #include "brain/goals/GoalMoveToPosition.h"
 #include "brain/goals/GoalWander.h"
 #include "core/GoalFixture.h"
+#include "platform/Random.h"
 
 namespace tanks::test {
 namespace {
@@ -133,6 +135,46 @@ TEST_F(MovementGoalTest, OtherMessagesPassThroughEveryMovementGoal) {
     }
     move.Terminate();
     wander.Terminate();
+}
+
+TEST_F(MovementGoalTest, ARestartedGoalIsAsItsConstructorMakesIt) {
+    Place(*bot, {4.5f, 0.5f});
+    GoalExplore explore(*bot);
+    explore.Process();
+    ASSERT_TRUE(explore.IsDestinationSet());
+    explore.Restart();
+    EXPECT_TRUE(explore.IsInactive());
+    EXPECT_FALSE(explore.IsDestinationSet());
+    EXPECT_TRUE(explore.SubGoals().empty());
+
+    GoalMoveToPosition move(*bot, {8.5f, 4.5f}, true);
+    move.Process();
+    move.Restart({2.5f, -1.5f}, false);
+    EXPECT_TRUE(move.IsInactive());
+    EXPECT_EQ(move.Destination(), (Vector2{2.5f, -1.5f}));
+    EXPECT_TRUE(move.SubGoals().empty());
+
+    GoalFollowPath follow(*bot, {{4.5f, 0.5f}, {6.5f, 0.5f}, {6.5f, 2.5f}}, true);
+    follow.Process();
+    follow.Restart({{4.5f, 0.5f}, {2.5f, 0.5f}}, false);
+    EXPECT_TRUE(follow.IsInactive());
+    EXPECT_EQ(follow.MovePath(), (std::vector<Vector2>{{4.5f, 0.5f}, {2.5f, 0.5f}}));
+    EXPECT_FALSE(follow.IsChangingHeading());
+    follow.Terminate();
+}
+
+TEST_F(MovementGoalTest, ARestartedDodgeDrawsItsSideAsANewOneWould) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        GoalDodgeSideToSide restarted(*bot);
+        Random::Seed(seed);
+        const GoalDodgeSideToSide made(*bot);
+        const float drawAfterMade = Random::Value();
+        Random::Seed(seed);
+        restarted.Restart();
+        EXPECT_EQ(restarted.IsClockwise(), made.IsClockwise()) << "seed " << seed;
+        EXPECT_EQ(Random::Value(), drawAfterMade) << "one draw, as the constructor; seed " << seed;
+        EXPECT_TRUE(restarted.IsInactive());
+    }
 }
 
 TEST_F(MovementGoalTest, ExploreTerminationLeavesItsSubgoalsRunning) {

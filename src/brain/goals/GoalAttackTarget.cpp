@@ -1,12 +1,7 @@
 #include "brain/goals/GoalAttackTarget.h"
 
-#include <memory>
-
 #include "agent/Tank.h"
 #include "brain/TargetingSystem.h"
-#include "brain/goals/GoalDodgeSideToSide.h"
-#include "brain/goals/GoalHuntTarget.h"
-#include "brain/goals/GoalMoveToPosition.h"
 
 namespace tanks {
 
@@ -19,13 +14,12 @@ void GoalAttackTarget::Activate() {
     if (targeting.IsTargetShootable() && targeting.IsTargetWithinFOV()) {
         Vector2 step;  // the step points found here are not kept
         if (Owner().CanStepLeft(step) || Owner().CanStepRight(step)) {
-            AddSubgoal(std::make_unique<GoalDodgeSideToSide>(Owner()));
+            AddOwnSubgoal(dodge.Start(Owner()));
         } else {
-            AddSubgoal(
-                std::make_unique<GoalMoveToPosition>(Owner(), targeting.GetTarget()->Pos(), true));
+            AddOwnSubgoal(moveToPosition.Start(Owner(), targeting.GetTarget()->Pos(), true));
         }
     } else {
-        AddSubgoal(std::make_unique<GoalHuntTarget>(Owner()));
+        AddOwnSubgoal(hunt.Start(Owner()));
     }
 }
 

@@ -2,6 +2,9 @@
 // Engages the current target: strafes while the target can be seen and hit, moves towards
 // it when both sides are blocked, hunts it when it is out of sight. It never fails: a
 // failed or restarting subgoal makes it decide afresh at its next Process().
+#include "brain/goals/GoalDodgeSideToSide.h"
+#include "brain/goals/GoalHuntTarget.h"
+#include "brain/goals/GoalMoveToPosition.h"
 #include "brain/goals/GoalOnTarget.h"
 
 namespace tanks {
@@ -9,10 +12,17 @@ namespace tanks {
 class GoalAttackTarget : public GoalOnTarget {
 public:
     explicit GoalAttackTarget(Tank& bot) : GoalOnTarget(&bot, GoalType::AttackTarget) {}
+    // As the constructor leaves it (see GoalSlot).
+    void Restart() { RestartComposite(); }
 
     void Activate() override;
     GoalStatus Process() override;
     void Terminate() override;
+
+private:
+    GoalSlot<GoalDodgeSideToSide> dodge;
+    GoalSlot<GoalMoveToPosition> moveToPosition;
+    GoalSlot<GoalHuntTarget> hunt;
 };
 
 }  // namespace tanks

@@ -9,7 +9,16 @@ namespace tanks {
 GoalComposite::~GoalComposite() = default;
 
 void GoalComposite::AddSubgoal(std::unique_ptr<Goal> goal) {
-    subGoals.push_back(std::move(goal));
+    subGoals.emplace_back(std::move(goal));
+}
+
+void GoalComposite::AddOwnSubgoal(Goal& goal) {
+    subGoals.emplace_back(goal);
+}
+
+void GoalComposite::RestartComposite() {
+    status = GoalStatus::Inactive;
+    subGoals.clear();
 }
 
 bool GoalComposite::HandleMessage(const Telegram& msg) {
@@ -54,7 +63,7 @@ bool GoalComposite::IsPresentGetItem(ItemType itemType) const {
 
 void GoalComposite::PopFront() {
     // Taken off the stack before Terminate(), so a terminating goal never sees itself listed.
-    std::unique_ptr<Goal> goal = std::move(subGoals.back());
+    Subgoal goal = std::move(subGoals.back());
     subGoals.pop_back();
     goal->Terminate();
 }

@@ -10,6 +10,12 @@ namespace tanks {
 GoalDodgeSideToSide::GoalDodgeSideToSide(Tank& bot)
     : Goal(&bot, GoalType::DodgeSideToSide), isClockwise(Random::Value() < 0.5f) {}
 
+void GoalDodgeSideToSide::Restart() {
+    status = GoalStatus::Inactive;
+    strafeTarget = Vector2{};
+    isClockwise = Random::Value() < 0.5f;
+}
+
 void GoalDodgeSideToSide::Activate() {
     status = GoalStatus::Active;
     const bool canStep =

@@ -10,6 +10,8 @@ namespace tanks {
 class GoalDodgeSideToSide : public Goal {
 public:
     explicit GoalDodgeSideToSide(Tank& bot);
+    // As the constructor leaves it, the side drawn afresh (see GoalSlot).
+    void Restart();
 
     void Activate() override;
     GoalStatus Process() override;

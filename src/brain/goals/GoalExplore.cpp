@@ -1,16 +1,18 @@
 #include "brain/goals/GoalExplore.h"
 
-#include <memory>
-
 #include "agent/Tank.h"
 #include "entity/Telegram.h"
-#include "brain/goals/GoalFollowPath.h"
-#include "brain/goals/GoalWander.h"
 #include "space/map/ArenaMap.h"
 #include "space/map/Node.h"
 #include "space/nav/PathPlanner.h"
 
 namespace tanks {
+
+void GoalExplore::Restart() {
+    RestartComposite();
+    currentDestination = Vector2{};
+    isDestinationSet = false;
+}
 
 void GoalExplore::Activate() {
     status = GoalStatus::Active;
@@ -18,7 +20,7 @@ void GoalExplore::Activate() {
     if (!isDestinationSet) {
         ChooseDestination();
     }
-    AddSubgoal(std::make_unique<GoalWander>(Owner()));
+    AddOwnSubgoal(wander.Start(Owner()));
     Owner().GetPathPlanner().RequestPathTo(currentDestination);
 }
 
@@ -52,8 +54,7 @@ bool GoalExplore::HandleMessage(const Telegram& msg) {
             return true;
         case MessageType::PathReady:
             RemoveAllSubgoals();
-            AddSubgoal(std::make_unique<GoalFollowPath>(Owner(), Owner().GetPathPlanner().GetPath(),
-                                                        true));
+            AddOwnSubgoal(followPath.Start(Owner(), Owner().GetPathPlanner().GetPath(), true));
             return true;
         default:
             return false;

@@ -7,6 +7,8 @@
 // or the window is all walls) the goal takes a random walkable node anywhere on the map
 // instead (a map always has one), so the bot still gets somewhere.
 #include "brain/goals/GoalComposite.h"
+#include "brain/goals/GoalFollowPath.h"
+#include "brain/goals/GoalWander.h"
 #include "platform/Vector2.h"
 
 namespace tanks {
@@ -14,6 +16,8 @@ namespace tanks {
 class GoalExplore : public GoalComposite {
 public:
     explicit GoalExplore(Tank& bot) : GoalComposite(&bot, GoalType::Explore) {}
+    // As the constructor leaves it: no destination yet (see GoalSlot).
+    void Restart();
 
     void Activate() override;
     GoalStatus Process() override;
@@ -28,6 +32,8 @@ private:
 
     Vector2 currentDestination;
     bool isDestinationSet = false;
+    GoalSlot<GoalWander> wander;
+    GoalSlot<GoalFollowPath> followPath;
 };
 
 }  // namespace tanks

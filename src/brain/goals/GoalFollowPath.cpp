@@ -12,6 +12,12 @@ GoalFollowPath::GoalFollowPath(Tank& bot, std::vector<Vector2> path, bool change
       movePath(std::move(path)),
       isChangingHeading(changeHeading) {}
 
+void GoalFollowPath::Restart(const std::vector<Vector2>& path, bool changeHeading) {
+    status = GoalStatus::Inactive;
+    movePath.assign(path.begin(), path.end());
+    isChangingHeading = changeHeading;
+}
+
 void GoalFollowPath::Activate() {
     // The locomotion copies the points, so it may go on after this goal is discarded.
     status = Owner().GetMovement().GoPath(movePath, isChangingHeading) ? GoalStatus::Active

@@ -1,11 +1,7 @@
 #include "brain/goals/GoalHuntTarget.h"
 
-#include <memory>
-
 #include "agent/Tank.h"
 #include "brain/TargetingSystem.h"
-#include "brain/goals/GoalExplore.h"
-#include "brain/goals/GoalMoveToPosition.h"
 
 namespace tanks {
 
@@ -18,9 +14,9 @@ void GoalHuntTarget::Activate() {
     const Vector2 lastSeen = targeting.GetLastRecordedPosition();
     // A record's position stays zero until the opponent was sensed at a known place.
     if (lastSeen == Vector2{} || Owner().IsNearPosition(lastSeen)) {
-        AddSubgoal(std::make_unique<GoalExplore>(Owner()));
+        AddOwnSubgoal(explore.Start(Owner()));
     } else {
-        AddSubgoal(std::make_unique<GoalMoveToPosition>(Owner(), lastSeen, true));
+        AddOwnSubgoal(moveToPosition.Start(Owner(), lastSeen, true));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Goes after a target that is out of sight: to where it was last sensed, or exploring when
 // that place is unknown or already reached. Ends as soon as the target is seen again.
+#include "brain/goals/GoalExplore.h"
+#include "brain/goals/GoalMoveToPosition.h"
 #include "brain/goals/GoalOnTarget.h"
 
 namespace tanks {
@@ -8,10 +10,16 @@ namespace tanks {
 class GoalHuntTarget : public GoalOnTarget {
 public:
     explicit GoalHuntTarget(Tank& bot) : GoalOnTarget(&bot, GoalType::HuntTarget) {}
+    // As the constructor leaves it (see GoalSlot).
+    void Restart() { RestartComposite(); }
 
     void Activate() override;
     GoalStatus Process() override;
     void Terminate() override;
+
+private:
+    GoalSlot<GoalExplore> explore;
+    GoalSlot<GoalMoveToPosition> moveToPosition;
 };
 
 }  // namespace tanks

@@ -1,11 +1,7 @@
 #include "brain/goals/GoalMoveToPosition.h"
 
-#include <memory>
-
 #include "agent/Tank.h"
 #include "entity/Telegram.h"
-#include "brain/goals/GoalFollowPath.h"
-#include "brain/goals/GoalWander.h"
 #include "space/nav/PathPlanner.h"
 
 namespace tanks {
@@ -15,10 +11,16 @@ GoalMoveToPosition::GoalMoveToPosition(Tank& bot, Vector2 pos, bool changeHeadin
       destination(pos),
       isChangingHeading(changeHeading) {}
 
+void GoalMoveToPosition::Restart(Vector2 pos, bool changeHeading) {
+    RestartComposite();
+    destination = pos;
+    isChangingHeading = changeHeading;
+}
+
 void GoalMoveToPosition::Activate() {
     status = GoalStatus::Active;
     RemoveAllSubgoals();
-    AddSubgoal(std::make_unique<GoalWander>(Owner()));
+    AddOwnSubgoal(wander.Start(Owner()));
     Owner().GetPathPlanner().RequestPathTo(destination);
 }
 
@@ -47,8 +49,8 @@ bool GoalMoveToPosition::HandleMessage(const Telegram& msg) {
             return true;
         case MessageType::PathReady:
             RemoveAllSubgoals();
-            AddSubgoal(std::make_unique<GoalFollowPath>(Owner(), Owner().GetPathPlanner().GetPath(),
-                                                        isChangingHeading));
+            AddOwnSubgoal(
+                followPath.Start(Owner(), Owner().GetPathPlanner().GetPath(), isChangingHeading));
             return true;
         default:
             return false;

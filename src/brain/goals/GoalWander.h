@@ -8,6 +8,8 @@ namespace tanks {
 class GoalWander : public Goal {
 public:
     explicit GoalWander(Tank& bot) : Goal(&bot, GoalType::Wander) {}
+    // As the constructor leaves it (see GoalSlot).
+    void Restart() { status = GoalStatus::Inactive; }
 
     void Activate() override;
     GoalStatus Process() override;
