@@ -194,26 +194,26 @@ TEST(Preferences, ValuesOfTheOtherTypeOrDeletedGiveTheDefault) {
 // Sets an environment variable for the life of the object, then restores it.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
+    ScopedEnv(const char* variable, const char* value) : name(variable) {
+        if (const char* previous = std::getenv(variable))
+            old = previous;
         if (value != nullptr) {
-            ::setenv(name, value, 1);
+            ::setenv(variable, value, 1);
+        } else {
+            ::unsetenv(variable);
+        }
+    }
+    ~ScopedEnv() {
+        if (old) {
+            ::setenv(name, old->c_str(), 1);
         } else {
             ::unsetenv(name);
         }
     }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
 
 private:
-    const char* name_;
-    std::optional<std::string> old_;
+    const char* name;
+    std::optional<std::string> old;
 };
 
 TEST(Preferences, TheStoreFolderFollowsTheEnvironment) {
