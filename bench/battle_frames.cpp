@@ -35,7 +35,7 @@ void BM_SurvivalFrames(benchmark::State& state) {
     for (auto _ : state) {
         battle->Frame(FrameDelta);
         ++frames;
-        if (battle->GetWorld().hasShownMatch) {  // a new match with the same tanks
+        if (battle->GetWorld().HasShownMatch()) {  // a new match with the same tanks
             state.PauseTiming();
             battle->GetWorld().NextMatch();
             state.ResumeTiming();

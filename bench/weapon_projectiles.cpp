@@ -29,12 +29,12 @@ public:
     Arena() {
         Clock::Main().Reset();
         Random::Seed(3);
-        world.hasShownMatch = true;
+        world.SetMatchState({.resultShown = true});
         for (int i = 0; i < 12; ++i) {
             const Vector2 pos =
                 i == 0 ? Vector2{-2.0f, 0.0f}
                        : Vector2{static_cast<float>(i % 6) * 3.0f, i < 6 ? 2.0f : -2.0f};
-            std::unique_ptr<Tank> bot = BotFactory::CreateRedBot(pos);
+            std::unique_ptr<Tank> bot = factory.CreateRedBot(pos);
             bot->Init(context, pos, false, ItemType::Blaster, Team::Red, GameDifficulty::Normal,
                       nullptr);
             tanks.push_back(std::move(bot));

@@ -11,7 +11,7 @@
 #include "scene/BattleScene.h"
 #include "vocabulary/Config.h"
 #include "core/GameSetup.h"
-#include "core/SeriesRunner.h"
+#include "scene/SeriesRunner.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 

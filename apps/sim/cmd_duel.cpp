@@ -31,6 +31,7 @@
 #include "platform/Random.h"
 #include "space/map/ArenaMap.h"
 #include "space/map/Node.h"
+#include "space/map/WallTests.h"
 
 namespace tanks::sim {
 namespace {
@@ -95,7 +96,7 @@ std::optional<std::pair<Vector2, Vector2>> FindOpenGround(const World& world, fl
         for (Vector2 axis : Axes) {
             const Vector2 b = a + axis * distance;
             const Node* end = arena->NodeFromWorldPoint(b, true);
-            if (!end || !end->walkable || world.IsPathObstructed(a, b, Config::BotRadius * 2.0f))
+            if (!end || !end->walkable || WallTests::IsPathObstructed(world.Walls(), a, b, Config::BotRadius * 2.0f))
                 continue;
             const float distSq = Vector2::DistanceSq((a + b) * 0.5f, middle);
             if (distSq < bestDistSq) {
@@ -110,7 +111,7 @@ std::optional<std::pair<Vector2, Vector2>> FindOpenGround(const World& world, fl
 // Updates every live projectile once, noting what each update cost the target, then lets
 // the world retire the dead ones (an update of 0 s changes nothing in a live one).
 void FlyProjectiles(World& world, const Tank& target, float dt, DuelReport& report) {
-    const std::vector<Projectile*> flying = world.projectiles;
+    const std::vector<Projectile*> flying = world.Projectiles();
     for (Projectile* p : flying) {
         if (p->IsDead())
             continue;

@@ -1,52 +1,28 @@
 #include "agent/BattleStats.h"
 
 namespace tanks {
-namespace {
-BattleStats* instance = nullptr;
-}  // namespace
-
-BattleStats::BattleStats() {
-    instance = this;
-}
-
-BattleStats::~BattleStats() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-BattleStats* BattleStats::Instance() {
-    return instance;
-}
-
 void BattleStats::RecordShot(const Tank& shooter, ItemType weapon) {
     const auto kind = static_cast<std::size_t>(weapon);
-    if (instance != nullptr && kind < TankFigures{}.shots.size()) {
-        instance->figures[&shooter].shots[kind] += 1;
+    if (kind < TankFigures{}.shots.size()) {
+        figures[&shooter].shots[kind] += 1;
     }
 }
 
 void BattleStats::RecordHit(const Tank* shooter, const Tank& victim, float loss) {
-    if (instance == nullptr) {
-        return;
-    }
-    instance->figures[&victim].damageTaken += loss;
+    figures[&victim].damageTaken += loss;
     if (shooter != nullptr) {
-        TankFigures& figures = instance->figures[shooter];
-        figures.hits += 1;
-        figures.damageDealt += loss;
+        TankFigures& dealt = figures[shooter];
+        dealt.hits += 1;
+        dealt.damageDealt += loss;
     }
 }
 
 void BattleStats::RecordItem(const Tank& bot, ItemType item) {
-    if (instance == nullptr) {
-        return;
-    }
-    TankFigures& figures = instance->figures[&bot];
+    TankFigures& picked = figures[&bot];
     if (item == ItemType::Health) {
-        figures.healthPicked += 1;
+        picked.healthPicked += 1;
     } else {
-        figures.weaponsPicked += 1;
+        picked.weaponsPicked += 1;
     }
 }
 

@@ -2,8 +2,8 @@
 // The figures of a battle that reports need beyond kills and deaths: shots by weapon kind,
 // counted hits, damage dealt and taken, and items picked, per tank.
 //
-// Recording is optional: the record operations do nothing unless a BattleStats exists
-// (the simulator makes one; the game does not). Frame thread only.
+// One per battle scene, reached through the battle's context; a context without one
+// records nothing. Frame thread only.
 #include <array>
 #include <unordered_map>
 
@@ -26,18 +26,14 @@ struct TankFigures {
 
 class BattleStats {
 public:
-    BattleStats();
-    ~BattleStats();
+    BattleStats() = default;
     BattleStats(const BattleStats&) = delete;
     BattleStats& operator=(const BattleStats&) = delete;
 
-    // The recorder in use, or null.
-    static BattleStats* Instance();
-
-    static void RecordShot(const Tank& shooter, ItemType weapon);
+    void RecordShot(const Tank& shooter, ItemType weapon);
     // A counted hit that cost `victim` `loss` health; `shooter` may be null.
-    static void RecordHit(const Tank* shooter, const Tank& victim, float loss);
-    static void RecordItem(const Tank& bot, ItemType item);
+    void RecordHit(const Tank* shooter, const Tank& victim, float loss);
+    void RecordItem(const Tank& bot, ItemType item);
 
     // The figures of one tank (zero for a tank never recorded).
     const TankFigures& Of(const Tank& bot) const;

@@ -11,8 +11,6 @@ namespace tanks {
 
 namespace {
 
-BotFactory* instance = nullptr;
-
 SceneObject* AddNode(SceneObject& parent, const char* name, RenderTag tag = RenderTag::None,
                      Vector2 localPos = Vector2::Zero()) {
     auto node = std::make_unique<SceneObject>(name, tag);
@@ -36,23 +34,11 @@ BotFactory::BotFactory(SceneObject& pScene, std::unique_ptr<SceneObject> red,
     : scene(pScene),
       redBotTemplate(std::move(red)),
       blueBotTemplate(std::move(blue)),
-      tankParts(std::move(parts)) {
-    instance = this;
-}
+      tankParts(std::move(parts)) {}
 
 BotFactory::BotFactory(SceneObject& pScene)
     : BotFactory(pScene, MakeTankTemplate(Team::Red), MakeTankTemplate(Team::Blue),
                  MakeTankParts()) {}
-
-BotFactory::~BotFactory() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
-BotFactory* BotFactory::Instance() {
-    return instance;
-}
 
 std::unique_ptr<Tank> BotFactory::Create(const SceneObject& tankTemplate, Vector2 pos) {
     std::unique_ptr<SceneObject> copy = tankTemplate.Clone();
@@ -66,11 +52,11 @@ std::unique_ptr<Tank> BotFactory::Create(const SceneObject& tankTemplate, Vector
 }
 
 std::unique_ptr<Tank> BotFactory::CreateBlueBot(Vector2 pos) {
-    return instance ? instance->Create(*instance->blueBotTemplate, pos) : nullptr;
+    return Create(*blueBotTemplate, pos);
 }
 
 std::unique_ptr<Tank> BotFactory::CreateRedBot(Vector2 pos) {
-    return instance ? instance->Create(*instance->redBotTemplate, pos) : nullptr;
+    return Create(*redBotTemplate, pos);
 }
 
 std::unique_ptr<Tank> BotFactory::CreateBlueBot(BattleContext& context, Vector2 pos,
@@ -93,12 +79,12 @@ std::unique_ptr<Tank> BotFactory::CreateRedBot(BattleContext& context, Vector2 p
     return bot;
 }
 
-void BotFactory::CreatePart(Tank& bot) {
-    if (instance == nullptr || instance->tankParts.empty()) {
+void BotFactory::CreatePart(Tank& bot) const {
+    if (tankParts.empty()) {
         return;
     }
-    const auto count = static_cast<int>(instance->tankParts.size());
-    const TankPart& part = instance->tankParts[static_cast<std::size_t>(Random::Range(0, count))];
+    const auto count = static_cast<int>(tankParts.size());
+    const TankPart& part = tankParts[static_cast<std::size_t>(Random::Range(0, count))];
     bot.SetViewPart(part.body->Clone(), part.tower->Clone());
 }
 

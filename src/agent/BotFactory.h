@@ -2,7 +2,7 @@
 // The tank factory: copies a tank template of one colour into the scene and gives the
 // copy a random pair of hull and turret models.
 //
-// One factory per battle scene, reached through Instance() (set while it exists). The
+// One factory per battle scene, handed to the world that builds the match. The
 // templates and model pairs are content: the factory is given them, or builds the
 // default ones (MakeTankTemplate, MakeTankParts) that the renderer knows how to draw.
 #include <memory>
@@ -30,24 +30,19 @@ public:
                std::unique_ptr<SceneObject> blueBotTemplate, std::vector<TankPart> tankParts);
     // With the default templates and model pairs.
     explicit BotFactory(SceneObject& scene);
-    ~BotFactory();
     BotFactory(const BotFactory&) = delete;
     BotFactory& operator=(const BotFactory&) = delete;
 
-    // The factory of the loaded battle scene, or null.
-    static BotFactory* Instance();
-
-    // A new tank of that colour at pos, not initialised (null without a factory).
-    static std::unique_ptr<Tank> CreateBlueBot(Vector2 pos);
-    static std::unique_ptr<Tank> CreateRedBot(Vector2 pos);
+    // A new tank of that colour at pos, not initialised.
+    std::unique_ptr<Tank> CreateBlueBot(Vector2 pos);
+    std::unique_ptr<Tank> CreateRedBot(Vector2 pos);
     // The same, then Init(pos, isPossessed, wpType, colour, difficulty, no enemy set).
-    static std::unique_ptr<Tank> CreateBlueBot(BattleContext& context, Vector2 pos,
-                                               bool isPossessed, ItemType wpType,
-                                               GameDifficulty difficulty);
-    static std::unique_ptr<Tank> CreateRedBot(BattleContext& context, Vector2 pos, bool isPossessed,
-                                              ItemType wpType, GameDifficulty difficulty);
+    std::unique_ptr<Tank> CreateBlueBot(BattleContext& context, Vector2 pos, bool isPossessed,
+                                        ItemType wpType, GameDifficulty difficulty);
+    std::unique_ptr<Tank> CreateRedBot(BattleContext& context, Vector2 pos, bool isPossessed,
+                                       ItemType wpType, GameDifficulty difficulty);
     // Gives the tank a uniformly random model pair.
-    static void CreatePart(Tank& bot);
+    void CreatePart(Tank& bot) const;
 
     // The default tank template of a colour (scene parts named as Tank expects).
     static std::unique_ptr<SceneObject> MakeTankTemplate(Team team);

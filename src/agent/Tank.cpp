@@ -309,7 +309,9 @@ void Tank::ReceiveDmg(float value, Tank* attacker) {
     // Every counted hit costs at least 1 health, whatever the defence.
     const float loss = std::max(value - defence, 1.0f);
     SetHealth(health - loss);
-    BattleStats::RecordHit(attacker, *this, loss);
+    if (BattleStats* stats = context->stats) {
+        stats->RecordHit(attacker, *this, loss);
+    }
     Battlefield& world = Field();
     if (health <= 0.0f && IsAlive() && world.TanksAlive() > 0) {
         SetHealth(0.0f);

@@ -32,7 +32,8 @@ void ShuffleSpawns(std::vector<Vector2>& points) {
 
 }  // namespace
 
-World::World(GameSetup& gameSetup, BattleContext& battle) : setup(gameSetup), context(battle) {
+World::World(GameSetup& gameSetup, BattleContext& battle, BotFactory* tankFactory)
+    : context(battle), factory(tankFactory), setup(gameSetup) {
     context.field = this;
     context.shots = this;
 }
@@ -44,6 +45,13 @@ World::~World() {
     if (context.shots == this) {
         context.shots = nullptr;
     }
+}
+
+void World::SetMatchState(const MatchState& state) {
+    redTeamAlive = state.redAlive;
+    blueTeamAlive = state.blueAlive;
+    matchesFinished = state.matchesFinished;
+    hasShownMatch = state.resultShown;
 }
 
 const MatchRules& World::Rules() const {
@@ -441,8 +449,8 @@ void World::LoadMap() {
 }
 
 void World::BuildArena() {
-    ArenaMap::Init(std::move(mapInfo->nodes), "Map/" + std::to_string(setup.mapIdx));
-    walls = &ArenaMap::Instance()->GetWalls();
+    arena->Setup(std::move(mapInfo->nodes), "Map/" + std::to_string(setup.mapIdx));
+    walls = &arena->GetWalls();
 }
 
 void World::CreateTriggerSystem() {
@@ -464,11 +472,11 @@ void World::CreateTwoSidesTeams() {
     ShuffleSpawns(redTeamSpawnPos);
     for (int i = 0; i < setup.redTeamNb; ++i) {
         redTeam.push_back(
-            Keep(BotFactory::CreateRedBot(redTeamSpawnPos[static_cast<std::size_t>(i)])));
+            Keep(factory->CreateRedBot(redTeamSpawnPos[static_cast<std::size_t>(i)])));
     }
     for (int i = 0; i < setup.blueTeamNb; ++i) {
         blueTeam.push_back(
-            Keep(BotFactory::CreateBlueBot(blueTeamSpawnPos[static_cast<std::size_t>(i)])));
+            Keep(factory->CreateBlueBot(blueTeamSpawnPos[static_cast<std::size_t>(i)])));
     }
     if (setup.team == Team::Red) {
         userEntity =
@@ -484,7 +492,7 @@ void World::CreateTwoSidesTeams() {
 }
 
 Vector2 World::RandomWalkablePosition() const {
-    return ArenaMap::Instance()->GetRandomMovableNode()->worldPosition.XY();
+    return arena->GetRandomMovableNode()->worldPosition.XY();
 }
 
 void World::CreateSurvivalTanks() {
@@ -496,8 +504,8 @@ void World::CreateSurvivalTanks() {
         const bool blue = isPlayer == playerIsBlue;
         const bool possessed = isPlayer && !userDrivenByBot;
         Tank* bot =
-            Keep(blue ? BotFactory::CreateBlueBot(context, pos, possessed, wp, setup.difficulty)
-                      : BotFactory::CreateRedBot(context, pos, possessed, wp, setup.difficulty));
+            Keep(blue ? factory->CreateBlueBot(context, pos, possessed, wp, setup.difficulty)
+                      : factory->CreateRedBot(context, pos, possessed, wp, setup.difficulty));
         if (isPlayer) {
             userEntity = bot;
         }

@@ -33,6 +33,7 @@ class EffectObject;
 class TriggerSystem;
 class Wall2D;
 class MatchDisplay;
+class BotFactory;
 class PlayerControls;
 class SceneObject;
 class ArenaMap;
@@ -44,7 +45,8 @@ class World final : public Battlefield, public ShotSink {
 public:
     // `context` holds the battle's services (pools, dispatcher, paths, statistics, the
     // displays' events); the world becomes its battlefield and shot sink. Both outlive it.
-    World(GameSetup& setup, BattleContext& context);
+    // `tankFactory` makes the match's tanks (null: a match assembled by hand).
+    World(GameSetup& setup, BattleContext& context, BotFactory* tankFactory = nullptr);
     ~World() override;
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -149,44 +151,58 @@ public:
     }
     // The same for the trigger system (tests and tools; the caller keeps it alive).
     void UseTriggerSystem(TriggerSystem* system) { triggerSystem = system; }
-    // Wall tests over Walls(), all false while there are none (WorldWalls.cpp).
-    // True when segment AB crosses a wall: line of sight and hearing.
-    bool CheckWall(Vector2 A, Vector2 B) const;
-    // True when a circle of radius boundingRadius moved from A to B would touch a wall.
-    bool IsPathObstructed(Vector2 A, Vector2 B, float boundingRadius) const;
-    // True when AB crosses the band of half-width boundingRadius around any wall.
-    bool CheckWall(Vector2 A, Vector2 B, float boundingRadius) const;
     TriggerSystem* GetTriggerSystem() const { return triggerSystem; }
     GameSetup& Setup() const { return setup; }
     Tank* UserEntity() const { return userEntity; }
     int CameraBotIdx() const { return cameraBotIdx; }
 
-    // ---- Fields ----------------------------------------------------------------------------
-    GameSetup& setup;
-    // The in-match displays and the player's controls, wired by the battle scene (null:
-    // none; a world without controls leaves the possessed tank to stand still).
-    MatchDisplay* display = nullptr;
-    PlayerControls* controls = nullptr;
-    std::vector<Tank*> redTeam;   // TwoSides only
-    std::vector<Tank*> blueTeam;  // TwoSides only
-    SceneObject* camera = nullptr;
-    CameraShake* screenShake = nullptr;  // shaken when the player's tank fires (may be null)
-    int matchesFinished = 0;             // matches finished in this series
-    int blueTeamScore = 0;               // matches won by the blue side
-    bool hasShownMatch = false;
-    Tank* userEntity = nullptr;
-    int cameraBotIdx = 0;
-    std::vector<Projectile*> projectiles;  // live projectiles, lent by their pools
-    std::vector<EffectObject*> effects;    // live effects, lent by their pools
-    int redTeamAlive = 0;
-    int blueTeamAlive = 0;
-    std::vector<Vector2> redTeamSpawnPos;
-    std::vector<Vector2> blueTeamSpawnPos;
-    std::vector<Vector2> healthSpawn;
-    std::vector<Vector3> weaponSpawn;  // x, y: position; z: the ItemType placed there
+    // ---- What the displays, the series runner and tests read --------------------------------
+    const GameSetup& Settings() const { return setup; }
+    const std::vector<Tank*>& RedTeam() const { return redTeam; }    // TwoSides only
+    const std::vector<Tank*>& BlueTeam() const { return blueTeam; }  // TwoSides only
+    // Live projectiles and effects, lent by their pools.
+    const std::vector<Projectile*>& Projectiles() const { return projectiles; }
+    const std::vector<EffectObject*>& Effects() const { return effects; }
+    // The camera object: it eases towards the followed tank (null before Awake).
+    const SceneObject* Camera() const { return camera; }
+    int MatchesFinished() const { return matchesFinished; }
+    // The current match's result has been shown (its end is already decided).
+    bool HasShownMatch() const { return hasShownMatch; }
+    int RedTeamAlive() const { return redTeamAlive; }
+    int BlueTeamAlive() const { return blueTeamAlive; }
+    // The spawn points of the two teams and the items from the map file.
+    const std::vector<Vector2>& HealthSpawns() const { return healthSpawn; }
+    const std::vector<Vector3>& WeaponSpawns() const { return weaponSpawn; }
+
+    // ---- Wiring, set by the battle scene before Awake ---------------------------------------
+    // The in-match displays and the player's controls (null: none; a world without
+    // controls leaves the possessed tank to stand still).
+    void SetDisplay(MatchDisplay* value) { display = value; }
+    void SetControls(PlayerControls* value) { controls = value; }
+    // The arena of the scene, set up by Awake from the map file (null: a match assembled by
+    // hand, without a map).
+    void SetArena(ArenaMap* value) { arena = value; }
+    // Shaken when the player's tank fires (may be null).
+    void SetCameraShake(CameraShake* value) { screenShake = value; }
     // The player's tank is driven by a bot's mind (the simulator's battles without a
-    // person): it is initialised as a computer tank and updated like one. Set before Start.
-    bool userDrivenByBot = false;
+    // person): it is initialised as a computer tank and updated like one.
+    void SetUserDrivenByBot(bool value) { userDrivenByBot = value; }
+
+    // ---- A match assembled by hand (tests and tools) -----------------------------------------
+    struct MatchState {
+        int redAlive = 0;
+        int blueAlive = 0;
+        int matchesFinished = 0;
+        bool resultShown = false;  // true: no death can end this match
+    };
+    void SetMatchState(const MatchState& state);
+    // The tank the player controls and the camera follows.
+    void SetUserEntity(Tank* tank) { userEntity = tank; }
+    // A projectile into the live list, as a weapon's shot puts it there.
+    void Launch(Projectile& projectile) { projectiles.push_back(&projectile); }
+    // Drops every live effect without returning it (the test keeps them).
+    void ForgetEffects() { effects.clear(); }
+
     // The camera is held this far below the followed tank on y (the view is tilted).
     static constexpr float CameraOffsetY = 8.0f;
 
@@ -219,7 +235,31 @@ private:
     void ReturnShotsAndEffects();
 
     BattleContext& context;
+    BotFactory* factory;
+    ArenaMap* arena = nullptr;
     mutable MatchRules rules;
+    GameSetup& setup;
+    MatchDisplay* display = nullptr;
+    PlayerControls* controls = nullptr;
+    std::vector<Tank*> redTeam;   // TwoSides only
+    std::vector<Tank*> blueTeam;  // TwoSides only
+    SceneObject* camera = nullptr;
+    CameraShake* screenShake = nullptr;  // shaken when the player's tank fires (may be null)
+    int matchesFinished = 0;             // matches finished in this series
+    int blueTeamScore = 0;               // matches won by the blue side
+    bool hasShownMatch = false;
+    Tank* userEntity = nullptr;
+    int cameraBotIdx = 0;
+    std::vector<Projectile*> projectiles;  // live projectiles, lent by their pools
+    std::vector<EffectObject*> effects;    // live effects, lent by their pools
+    int redTeamAlive = 0;
+    int blueTeamAlive = 0;
+    std::vector<Vector2> redTeamSpawnPos;
+    std::vector<Vector2> blueTeamSpawnPos;
+    std::vector<Vector2> healthSpawn;
+    std::vector<Vector3> weaponSpawn;  // x, y: position; z: the ItemType placed there
+    bool userDrivenByBot = false;
+
     std::vector<Tank*> entities;
     const std::vector<Wall2D>* walls = nullptr;
     TriggerSystem* triggerSystem = nullptr;

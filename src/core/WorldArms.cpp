@@ -1,8 +1,8 @@
 // The world's shots and effects: projectiles and effects from their pools into the world's
 // lists, the muzzle flash, and the camera shake when the player's tank fires.
+#include "agent/BattleStats.h"
 #include "agent/Tank.h"
 #include "arms/pools/PoolManager.h"
-#include "agent/BattleStats.h"
 #include "core/World.h"
 #include "platform/CameraShake.h"
 #include "platform/SceneObject.h"
@@ -23,7 +23,7 @@ Vector3 MuzzleOf(const Tank& shooter) {
 }
 
 // Puts a projectile lent by its pool (null when none could be made) into the live list.
-void Launch(std::vector<Projectile*>& projectiles, Projectile* projectile) {
+void LaunchInto(std::vector<Projectile*>& projectiles, Projectile* projectile) {
     if (projectile)
         projectiles.push_back(projectile);
 }
@@ -34,8 +34,9 @@ void World::AddBolt(Tank& shooter, Vector2 target, float maxDist) {
     PoolManager* pools = context.pools;
     if (!pools)
         return;
-    Launch(projectiles, pools->GetBolt(shooter, target, maxDist));
-    BattleStats::RecordShot(shooter, ItemType::Blaster);
+    LaunchInto(projectiles, pools->GetBolt(shooter, target, maxDist));
+    if (context.stats)
+        context.stats->RecordShot(shooter, ItemType::Blaster);
     AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     if (&shooter == userEntity && screenShake)
         screenShake->Shake(shooter.Pos(), ShotShakeMagnitude, ShotShakeDuration);
@@ -45,10 +46,11 @@ void World::AddShotGunPellet(Tank& shooter, Vector2 target, float maxDist, bool 
     PoolManager* pools = context.pools;
     if (!pools)
         return;
-    Launch(projectiles, pools->GetPellet(shooter, target, maxDist));
+    LaunchInto(projectiles, pools->GetPellet(shooter, target, maxDist));
     if (!effect)
         return;
-    BattleStats::RecordShot(shooter, ItemType::Shotgun);  // one shell, the first pellet
+    if (context.stats)
+        context.stats->RecordShot(shooter, ItemType::Shotgun);  // one shell, the first pellet
     AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     if (&shooter == userEntity && screenShake)
         screenShake->Shake(shooter.Pos(), ShotShakeMagnitude, ShotShakeDuration);
@@ -56,16 +58,18 @@ void World::AddShotGunPellet(Tank& shooter, Vector2 target, float maxDist, bool 
 
 void World::AddRocket(Tank& shooter, Vector2 target, float maxDist) {
     if (PoolManager* pools = context.pools) {
-        Launch(projectiles, pools->GetRocket(shooter, target, maxDist));
-        BattleStats::RecordShot(shooter, ItemType::Rocket);
+        LaunchInto(projectiles, pools->GetRocket(shooter, target, maxDist));
+        if (context.stats)
+            context.stats->RecordShot(shooter, ItemType::Rocket);
         AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     }
 }
 
 void World::AddRailGunSlug(Tank& shooter, Vector2 target, float maxDist) {
     if (PoolManager* pools = context.pools) {
-        Launch(projectiles, pools->GetSlug(shooter, target, maxDist));
-        BattleStats::RecordShot(shooter, ItemType::RailGun);
+        LaunchInto(projectiles, pools->GetSlug(shooter, target, maxDist));
+        if (context.stats)
+            context.stats->RecordShot(shooter, ItemType::RailGun);
         AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     }
 }

@@ -13,8 +13,7 @@ namespace tanks {
 namespace {
 
 // The identifier of the grid node under pos, or -1 off the grid or without a map.
-int NodeIndexAt(Vector2 pos) {
-    const ArenaMap* map = ArenaMap::Instance();
+int NodeIndexAt(const ArenaMap* map, Vector2 pos) {
     const Node* node = map != nullptr ? map->NodeFromWorldPoint(pos, true) : nullptr;
     return node != nullptr ? node->id : -1;
 }
@@ -35,13 +34,15 @@ void World::CreateTriggers() {
 void World::AddHealthTrigger(float health, Vector2 pos) {
     if (triggerSystem == nullptr)
         return;
-    triggerSystem->Register(TriggerFactory::CreateHealth(health, pos, NodeIndexAt(pos)));
+    triggerSystem->Register(
+        TriggerFactory::CreateHealth(health, pos, NodeIndexAt(context.map, pos)));
 }
 
 void World::AddWeaponTrigger(ItemType wpType, Vector2 pos) {
     if (triggerSystem == nullptr)
         return;
-    triggerSystem->Register(TriggerFactory::CreateWeapon(wpType, pos, NodeIndexAt(pos)));
+    triggerSystem->Register(
+        TriggerFactory::CreateWeapon(wpType, pos, NodeIndexAt(context.map, pos)));
 }
 
 void World::AddSoundTrigger(Tank& source, float range) {

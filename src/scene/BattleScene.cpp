@@ -42,11 +42,13 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     context.pools = poolManager.get();
     context.dispatcher = dispatcher.get();
     context.paths = pathManager.get();
-    world = std::make_unique<World>(setup, context);
-    world->userDrivenByBot = options.userDrivenByBot;
+    context.stats = &figures;
+    world = std::make_unique<World>(setup, context, botFactory.get());
+    world->SetUserDrivenByBot(options.userDrivenByBot);
+    context.map = arena.get();
+    world->SetArena(arena.get());
     CreateDisplays(setup);
     world->Awake();
-    context.map = arena.get();
     WireControls(setup);
     pathManager->SetItemSource(world->GetTriggerSystem());
     pathManager->Start();
@@ -66,8 +68,8 @@ void BattleScene::CreateDisplays(GameSetup& setup) {
     vision = std::make_unique<VisionField>();
     input->SetMenu(menu.get());
     input->controlType = setup.controlType;
-    world->display = this;
-    world->controls = input.get();
+    world->SetDisplay(this);
+    world->SetControls(input.get());
 }
 
 void BattleScene::WireControls(GameSetup& setup) {
@@ -90,6 +92,10 @@ std::unique_ptr<SceneObject> BattleScene::MakeWeaponButtonList() {
     return list;
 }
 
+BattleView BattleScene::View() const {
+    return BattleView(*world, *mapScene, *userInfo, *input, *menu, *vision, figures);
+}
+
 void BattleScene::MatchEnded(bool win) {
     menu->ShowMatchResult(win);
 }
@@ -110,8 +116,8 @@ BattleScene::~BattleScene() {
     // The worker stops first; then nothing may still animate what is about to go.
     pathManager.reset();
     TweenManager::Main().KillAll();
-    world->display = nullptr;
-    world->controls = nullptr;
+    world->SetDisplay(nullptr);
+    world->SetControls(nullptr);
     world.reset();
 }
 

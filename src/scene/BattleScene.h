@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "agent/BattleContext.h"
+#include "agent/BattleStats.h"
 #include "core/GameSetup.h"
 #include "core/MatchDisplay.h"
+#include "scene/BattleView.h"
 
 namespace tanks {
 
@@ -61,6 +63,10 @@ public:
     UserInput& Controls() const { return *input; }
     const VisionField& Vision() const { return *vision; }
     const BattleContext& Context() const { return context; }
+    // The figures of the battle: shots, hits, damage and items per tank.
+    BattleStats& Figures() { return figures; }
+    // What the renderer, the series runner and the menus read of the battle.
+    BattleView View() const;
 
 private:
     // The player's controls, the menu and the field-of-view display, wired to the world.
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<TriggerFactory> triggerFactory;
     std::unique_ptr<BotFactory> botFactory;
     std::unique_ptr<UserInfo> userInfo;
+    BattleStats figures;
     BattleContext context;
     std::unique_ptr<World> world;
     std::unique_ptr<SceneObject> weaponButtons;

@@ -1,10 +1,10 @@
-#include "core/SeriesRunner.h"
+#include "scene/SeriesRunner.h"
 
-#include "agent/Tank.h"
-#include "scene/BattleScene.h"
 #include "agent/BattleStats.h"
+#include "agent/Tank.h"
 #include "core/World.h"
 #include "platform/Clock.h"
+#include "scene/BattleScene.h"
 #include "ui/IngameMenu.h"
 #include "ui/UserInfo.h"
 
@@ -14,15 +14,16 @@ SeriesRunner::SeriesRunner(BattleScene& battle, SeriesOptions seriesOptions)
     : scene(battle), options(seriesOptions) {}
 
 SeriesReport SeriesRunner::Run() {
-    World& world = scene.GetWorld();
-    const int total = world.setup.totalMatch;
+    const BattleView view = scene.View();
+    const World& world = view.Match();
+    const int total = world.Settings().totalMatch;
     for (int index = 0; index < total; ++index) {
         if (index > 0) {
             scene.Menu().NextMatchAction();  // as the menu's next-match button does
         }
         report.matches.push_back(PlayMatch(index));
     }
-    report.result = scene.Menu().gameResultShown ? scene.Menu().gameResultText : std::string();
+    report.result = view.Menu().gameResultShown ? view.Menu().gameResultText : std::string();
     report.blueScore = world.BlueTeamScore();
     report.redScore = world.RedTeamScore();
     report.stuck = stuck.Reports();
@@ -30,8 +31,8 @@ SeriesReport SeriesRunner::Run() {
 }
 
 MatchReport SeriesRunner::PlayMatch(int index) {
-    World& world = scene.GetWorld();
-    BattleStats stats;
+    const World& world = scene.View().Match();
+    scene.Figures().Clear();
     countsAtStart.clear();
     for (const Tank* bot : world.Entities()) {
         countsAtStart[bot] = {bot->Kill(), bot->Dead()};
@@ -42,7 +43,7 @@ MatchReport SeriesRunner::PlayMatch(int index) {
     match.index = index;
     float time = 0.0f;
     float nextCheck = 0.0f;
-    while (!world.hasShownMatch && time < options.maxMatchTime) {
+    while (!world.HasShownMatch() && time < options.maxMatchTime) {
         scene.Frame(options.frameDelta);
         time += options.frameDelta;
         if (time >= nextCheck) {  // twice a second is enough to see a 20 s stall
@@ -53,19 +54,19 @@ MatchReport SeriesRunner::PlayMatch(int index) {
     }
     report.gameSeconds += time;
     match.time = time;
-    match.ended = world.hasShownMatch;
+    match.ended = world.HasShownMatch();
     if (match.ended) {
         match.winner = Winner();
-        match.shown = scene.Menu().matchResultText;
+        match.shown = scene.View().Menu().matchResultText;
     }
     match.tanks = Figures();
     return match;
 }
 
 std::string SeriesRunner::Winner() const {
-    const World& world = scene.GetWorld();
+    const World& world = scene.View().Match();
     if (world.Mode() == GameMode::TwoSides) {
-        return world.blueTeamAlive == 0 ? "Red" : "Blue";
+        return world.BlueTeamAlive() == 0 ? "Red" : "Blue";
     }
     for (const Tank* bot : world.Entities()) {
         if (bot->IsAlive()) {
@@ -82,8 +83,8 @@ void SeriesRunner::CollectKillFeed() {
 }
 
 std::vector<TankReport> SeriesRunner::Figures() const {
-    const World& world = scene.GetWorld();
-    const BattleStats& stats = *BattleStats::Instance();
+    const World& world = scene.View().Match();
+    const BattleStats& stats = scene.View().Figures();
     std::vector<TankReport> tanks;
     for (const Tank* bot : world.Entities()) {
         TankReport tank;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "vocabulary/Config.h"
 #include "core/StuckDetector.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

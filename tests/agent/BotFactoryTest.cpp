@@ -17,8 +17,8 @@ using testing::TankTestWorld;
 TEST(BotFactory, CopiesTheColoursTemplateIntoTheSceneAtThePosition) {
     TankTestWorld battle;
     const std::size_t before = battle.scene.ChildCount();
-    auto blue = BotFactory::CreateBlueBot({2.0f, 3.0f});
-    auto red = BotFactory::CreateRedBot({-1.0f, 0.5f});
+    auto blue = battle.factory.CreateBlueBot({2.0f, 3.0f});
+    auto red = battle.factory.CreateRedBot({-1.0f, 0.5f});
     ASSERT_NE(blue, nullptr);
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(battle.scene.ChildCount(), before + 2);
@@ -36,7 +36,7 @@ TEST(BotFactory, EveryTankGetsOneHullAndOneTurretOfTheSamePair) {
     TankTestWorld battle;
     std::set<int> variants;
     for (int i = 0; i < 40; ++i) {
-        auto bot = BotFactory::CreateRedBot({0.0f, 0.0f});
+        auto bot = battle.factory.CreateRedBot({0.0f, 0.0f});
         ASSERT_EQ(bot->BodyTransform()->ChildCount(), 1u);
         ASSERT_EQ(bot->TurretTransform()->ChildCount(), 3u);  // weapon mount, muzzle, model
         ASSERT_EQ(bot->Renderers().size(), 2u);
@@ -54,15 +54,15 @@ TEST(BotFactory, EveryTankGetsOneHullAndOneTurretOfTheSamePair) {
 
 TEST(BotFactory, SurvivalCreationInitialisesWithTheColoursTeamAndNoEnemySet) {
     TankTestWorld battle;
-    auto bot = BotFactory::CreateRedBot(battle.context, {1.0f, 1.0f}, true, ItemType::Shotgun,
-                                        GameDifficulty::Hard);
+    auto bot = battle.factory.CreateRedBot(battle.context, {1.0f, 1.0f}, true, ItemType::Shotgun,
+                                           GameDifficulty::Hard);
     EXPECT_EQ(bot->Team(), Team::Red);
     EXPECT_TRUE(bot->IsPossessed());
     EXPECT_EQ(bot->Enemies(), nullptr);
     EXPECT_FLOAT_EQ(bot->Health(), 100.0f);
     EXPECT_TRUE(bot->AimView()->FindChild("Shotgun")->ActiveSelf());
-    auto blue = BotFactory::CreateBlueBot(battle.context, {0.0f, 1.0f}, false, ItemType::Blaster,
-                                          GameDifficulty::Easy);
+    auto blue = battle.factory.CreateBlueBot(battle.context, {0.0f, 1.0f}, false, ItemType::Blaster,
+                                             GameDifficulty::Easy);
     EXPECT_EQ(blue->Team(), Team::Blue);
     EXPECT_FALSE(blue->IsPossessed());
 }
@@ -74,19 +74,10 @@ TEST(BotFactory, SameSeedGivesTheSameModels) {
     for (std::vector<int>* run : {&first, &second}) {
         Random::Seed(99);
         for (int i = 0; i < 10; ++i) {
-            run->push_back(BotFactory::CreateBlueBot({0.0f, 0.0f})->Renderers()[0]->Variant());
+            run->push_back(battle.factory.CreateBlueBot({0.0f, 0.0f})->Renderers()[0]->Variant());
         }
     }
     EXPECT_EQ(first, second);
-}
-
-TEST(BotFactory, WithoutAFactoryNothingIsCreated) {
-    ASSERT_EQ(BotFactory::Instance(), nullptr);
-    BattleContext context;
-    EXPECT_EQ(BotFactory::CreateBlueBot({0.0f, 0.0f}), nullptr);
-    EXPECT_EQ(BotFactory::CreateRedBot(context, {0.0f, 0.0f}, false, ItemType::Blaster,
-                                       GameDifficulty::Easy),
-              nullptr);
 }
 
 }  // namespace

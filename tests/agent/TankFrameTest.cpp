@@ -65,9 +65,9 @@ TEST_F(TankFrameTest, BotAimsAtAVisibleEnemyAndFiresAfterItsReactionTime) {
     float firstShot = -1.0f;
     bool recoiled = false;
     for (int frame = 0; frame < 120 && firstShot < 0.0f; ++frame) {
-        const std::size_t before = world.projectiles.size();
+        const std::size_t before = world.Projectiles().size();
         Step();
-        if (world.projectiles.size() > before) {
+        if (world.Projectiles().size() > before) {
             firstShot = Clock::Main().Time();
             recoiled = bot->GetShake().RecoilTime() > 0.0f;
         }

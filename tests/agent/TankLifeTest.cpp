@@ -118,7 +118,7 @@ TEST_P(TankAimNoise, IsTheTableEntryTimesAFactorFromPointNineToOnePointOne) {
     const NoiseCase& c = GetParam();
     TankTestWorld battle;
     for (int i = 0; i < 20; ++i) {
-        auto bot = BotFactory::CreateBlueBot({0.0f, 0.0f});
+        auto bot = battle.factory.CreateBlueBot({0.0f, 0.0f});
         bot->Init(battle.context, {0.0f, 0.0f}, c.possessed, ItemType::Blaster, Team::Blue, c.difficulty, nullptr);
         EXPECT_GE(bot->AimNoise(), c.base * 0.9f - 1e-6f);
         EXPECT_LE(bot->AimNoise(), c.base * 1.1f + 1e-6f);
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TankInit, DrawsTheHeadingThenTheAimNoiseFactor) {
     TankTestWorld battle;
     for (std::uint32_t seed : {1u, 2u, 3u, 42u}) {
-        auto bot = BotFactory::CreateBlueBot({0.0f, 0.0f});
+        auto bot = battle.factory.CreateBlueBot({0.0f, 0.0f});
         Random::Seed(seed);
         const float x = Random::Range(-1.0f, 1.0f);
         const float y = Random::Range(-1.0f, 1.0f);
@@ -256,8 +256,7 @@ TEST(TankDamage, TrackedTankShowsItsHealthOnTheHud) {
 TEST(TankDamage, NoTankDiesWhileNoneIsCountedAlive) {
     TankTestWorld battle;
     Tank& bot = battle.Add({0.0f, 0.0f});
-    battle.world.redTeamAlive = 0;
-    battle.world.blueTeamAlive = 0;
+    battle.world.SetMatchState({.redAlive = 0, .blueAlive = 0, .resultShown = true});
     bot.ReceiveDmg(150.0f, nullptr);
     EXPECT_FLOAT_EQ(bot.Health(), -46.0f);
     EXPECT_TRUE(bot.IsAlive());
@@ -371,7 +370,7 @@ public:
         replies.push_back(msg.type);
         victimDeadAtReply = victim.IsDead() && !victim.IsActivated() && victim.Dead() == 1;
         aliveAtReply = battle.world.EntityAlive();
-        effectsAtReply = battle.world.effects.size();
+        effectsAtReply = battle.world.Effects().size();
         killFeedAtReply = battle.hud.KillInfos().size();
         return true;
     }
@@ -393,7 +392,7 @@ TEST(TankKill, DeathExplodesThenTellsTheWorldThenRepliesToTheShooter) {
     SceneObject* node = battle.scene.AddChild(std::make_unique<SceneObject>("Recorder"));
     ReplyRecorder recorder(*node, battle, victim);
     const int aliveBefore = battle.world.EntityAlive();
-    const std::size_t effectsBefore = battle.world.effects.size();
+    const std::size_t effectsBefore = battle.world.Effects().size();
 
     Projectile* slug = battle.pools.GetSlug(shooter, victim.Pos(), Config::SlugDist);
     Dispatcher::DispatchMsg(0.0f, recorder.ID(), victim.ID(), MessageType::ProjectileHit, slug);

@@ -40,10 +40,8 @@ public:
         setup.hasFOV = false;
         setup.hasExp = true;
         setup.canHitAlly = false;
-        world.hasShownMatch = true;
-        world.controls = &input;
-        world.redTeamAlive = 6;
-        world.blueTeamAlive = 6;
+        world.SetMatchState({.redAlive = 6, .blueAlive = 6, .resultShown = true});
+        world.SetControls(&input);
         Publish();
     }
     ~TankTestWorld() {
@@ -58,7 +56,7 @@ public:
     Tank& Add(Vector2 pos, Team team = Team::Blue, const TankSet* enemies = nullptr,
               bool possessed = false, ItemType wp = ItemType::Blaster) {
         std::unique_ptr<Tank> bot =
-            team == Team::Blue ? BotFactory::CreateBlueBot(pos) : BotFactory::CreateRedBot(pos);
+            team == Team::Blue ? factory.CreateBlueBot(pos) : factory.CreateRedBot(pos);
         bot->Init(context, pos, possessed, wp, team, GameDifficulty::Normal, enemies);
         tanks.push_back(std::move(bot));
         Publish();

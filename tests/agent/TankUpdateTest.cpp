@@ -271,9 +271,9 @@ TEST_F(TankPossessed, DetailFiresAlongTheTurretWhenAsked) {
     input.controlType = ControlType::Detail;
     devices.SetPointer({0.0f, 10.0f});
     devices.SetMouseButton(MouseButton::Right, true);
-    const std::size_t before = battle.world.projectiles.size();
+    const std::size_t before = battle.world.Projectiles().size();
     Frame(0.1f);
-    EXPECT_EQ(battle.world.projectiles.size(), before + 1);
+    EXPECT_EQ(battle.world.Projectiles().size(), before + 1);
 }
 
 TEST_F(TankPossessed, InstructionAimSetsTheHeadingAndShowsTheAimUntilTheShot) {
@@ -283,9 +283,9 @@ TEST_F(TankPossessed, InstructionAimSetsTheHeadingAndShowsTheAimUntilTheShot) {
     EXPECT_EQ(user->Heading(), (Vector2{1.0f, 0.0f}));
     EXPECT_TRUE(user->AimView()->ActiveSelf());
     devices.AimStick().Release();
-    const std::size_t before = battle.world.projectiles.size();
+    const std::size_t before = battle.world.Projectiles().size();
     Frame(0.1f);
-    EXPECT_EQ(battle.world.projectiles.size(), before + 1);
+    EXPECT_EQ(battle.world.Projectiles().size(), before + 1);
     EXPECT_FALSE(user->AimView()->ActiveSelf());
     EXPECT_EQ(user->Heading(), (Vector2{1.0f, 0.0f}));
 }
@@ -331,10 +331,10 @@ TEST_P(TankPossessedTap, TapWithoutAnEnemyFiresAheadAlongTheTap) {
     devices.AimStick().Hold(c.tap);
     Frame(0.1f);
     devices.AimStick().Release();
-    const std::size_t before = battle.world.projectiles.size();
+    const std::size_t before = battle.world.Projectiles().size();
     Frame(0.1f);
-    ASSERT_EQ(battle.world.projectiles.size(), before + 1);
-    const Projectile& shot = *battle.world.projectiles.back();
+    ASSERT_EQ(battle.world.Projectiles().size(), before + 1);
+    const Projectile& shot = *battle.world.Projectiles().back();
     EXPECT_NEAR(shot.Target().x, c.aimPoint.x, 1e-5f);
     EXPECT_NEAR(shot.Target().y, c.aimPoint.y, 1e-5f);
     EXPECT_FLOAT_EQ(user->Heading().Length(), 1.0f);

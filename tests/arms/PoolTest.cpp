@@ -187,17 +187,17 @@ TEST_F(PoolTest, ClearDestroysTheObjectsOfTheProjectilesSoundsAndWeaponsButNotOf
 
 TEST_F(PoolTest, TheWorldRetiresADeadProjectileWithASmallExplosionWhereItEnded) {
     battle.world.AddBolt(shooter, {3, 0}, Config::BoltDist);
-    ASSERT_EQ(battle.world.projectiles.size(), 1u);
-    Projectile* bolt = battle.world.projectiles[0];
+    ASSERT_EQ(battle.world.Projectiles().size(), 1u);
+    Projectile* bolt = battle.world.Projectiles()[0];
     for (int i = 0; i < 200 && !bolt->IsDead(); ++i)
         bolt->UpdateGame(1.0f / 60.0f);
     const Vector2 end = bolt->Pos();
-    battle.world.effects.clear();
+    battle.world.ForgetEffects();
     battle.world.UpdateProjectiles(1.0f / 60.0f);
-    EXPECT_TRUE(battle.world.projectiles.empty());
-    ASSERT_EQ(battle.world.effects.size(), 1u);
-    EXPECT_EQ(battle.world.effects[0]->Type(), "SmallExplosion");
-    EXPECT_TRUE(battle.world.effects[0]->Object().WorldPosition() == end);
+    EXPECT_TRUE(battle.world.Projectiles().empty());
+    ASSERT_EQ(battle.world.Effects().size(), 1u);
+    EXPECT_EQ(battle.world.Effects()[0]->Type(), "SmallExplosion");
+    EXPECT_TRUE(battle.world.Effects()[0]->Object().WorldPosition() == end);
     EXPECT_EQ(pools.BoltPool().Inactives().front(), bolt);
 }
 

@@ -213,12 +213,12 @@ TEST_F(ProjectileTest, ASlugDamagesEveryTankInItsLineThroughWallsButNeverItsShoo
 TEST_F(ProjectileTest, ASlugIsDeadAfterItsUpdateAlsoWithAFrameTimeOfZero) {
     Tank& shooter = battle.Place({0, 0});
     Slug* slug = battle.pools.GetSlug(shooter, {3, 0}, Config::SlugDist);
-    battle.world.projectiles.push_back(slug);
+    battle.world.Launch(*slug);
     battle.world.UpdateProjectiles(0.0f);
     EXPECT_TRUE(slug->HasImpacted());
     EXPECT_TRUE(slug->IsDead());
     battle.world.UpdateProjectiles(0.0f);
-    EXPECT_TRUE(battle.world.projectiles.empty());
+    EXPECT_TRUE(battle.world.Projectiles().empty());
     EXPECT_EQ(battle.pools.SlugPool().Inactives().size(), 1u);
 }
 
@@ -244,16 +244,18 @@ TEST(RocketPulse, ADeathThatEndsTheSeriesMidPulseLeavesNoTankMissedOrHitTwice) {
         void SeriesEnded(int result) override { menu.ShowGameResult(result); }
         IngameMenu& menu;
     } display{menu};
-    battle.world.display = &display;
+    battle.world.SetDisplay(&display);
     battle.setup.hasExp = false;
     battle.setup.totalMatch = 1;
-    battle.world.matchesFinished = 1;  // the series' last match
     Tank& shooter = battle.Place({0, 0});
     Tank& first = battle.Place({3, 0});
     Tank& second = battle.Place({3, 0});
     Tank& third = battle.Place({3, 0});
-    battle.world.redTeamAlive = 0;
-    battle.world.blueTeamAlive = 2;  // the first death leaves one: the series ends
+    // The series' last match; the first death leaves one tank alive: the series ends.
+    battle.world.SetMatchState({.redAlive = 0,
+                                .blueAlive = 2,
+                                .matchesFinished = 1,
+                                .resultShown = battle.world.HasShownMatch()});
     // More kills rank earlier once the series ends: the later tanks move forward.
     const auto credit = [&](const Tank& bot, int kills) {
         for (int i = 0; i < kills; ++i)
@@ -302,7 +304,7 @@ protected:
 TEST_P(OwnCentreShotTest, FliesAlongTheTurretAndEnds) {
     const OwnCentreCase& c = GetParam();
     ASSERT_TRUE(Take(c.kind).ShootAt(shooter.Pos()));
-    auto& flying = battle.world.projectiles;
+    auto& flying = battle.world.Projectiles();
     ASSERT_EQ(flying.size(), c.degrees.size());
     for (std::size_t i = 0; i < flying.size(); ++i) {
         EXPECT_NEAR(flying[i]->Heading().Length(), 1.0f, 1e-5f);

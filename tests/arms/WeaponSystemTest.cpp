@@ -30,7 +30,7 @@ protected:
             Weapons().AddWeapon(kind);
     }
     Projectile* LastShot() const {
-        return battle.world.projectiles.empty() ? nullptr : battle.world.projectiles.back();
+        return battle.world.Projectiles().empty() ? nullptr : battle.world.Projectiles().back();
     }
 
     WeaponTestBattle battle;
@@ -163,7 +163,7 @@ TEST_F(WeaponSystemTest, ATargetSeenExactlyTheReactionTimeAgoIsNotFiredAtYet) {
     WeaponTestBattle::Wait(Config::BotReactionTime);
     EXPECT_FALSE(Weapons().TakeAimAndShoot());
     EXPECT_TRUE(Weapons().IsAimingTarget());
-    EXPECT_TRUE(battle.world.projectiles.empty());
+    EXPECT_TRUE(battle.world.Projectiles().empty());
     WeaponTestBattle::Wait(0.01f);
     EXPECT_TRUE(Weapons().TakeAimAndShoot());
     ASSERT_NE(dynamic_cast<Bolt*>(LastShot()), nullptr);
@@ -197,7 +197,7 @@ TEST_F(WeaponSystemTest, ATankNotFacingItsTargetTurnsOneStepAndHoldsFire) {
     shooter.SetHeading({-1, 0});
     EXPECT_FALSE(Weapons().TakeAimAndShoot());
     EXPECT_NEAR(Vector2::Angle({-1, 0}, shooter.Heading()), 10.0f, 1e-3f);
-    EXPECT_TRUE(battle.world.projectiles.empty());
+    EXPECT_TRUE(battle.world.Projectiles().empty());
 }
 
 struct WallCase {
@@ -218,7 +218,7 @@ TEST_P(WeaponWallTest, AWallBetweenStopsOnlyTheBlasterAndTheRocketLauncher) {
     battle.AddWall({2, -3}, {2, 3});  // after the sweep: the memory still says shootable
     WeaponTestBattle::Wait(0.5f);
     EXPECT_EQ(Weapons().TakeAimAndShoot(), GetParam().fires);
-    EXPECT_EQ(!battle.world.projectiles.empty(), GetParam().fires);
+    EXPECT_EQ(!battle.world.Projectiles().empty(), GetParam().fires);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WeaponWallTest,

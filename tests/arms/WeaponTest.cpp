@@ -73,17 +73,17 @@ TEST_P(WeaponKindTest, EverySuccessfulShotRaisesOneGunshotOfTheKindsRangeARefuse
     ASSERT_NE(circle, nullptr);
     EXPECT_FLOAT_EQ(circle->Radius(), c.soundRange);
     EXPECT_TRUE(battle.triggers.IsRegistered(raised[0]));
-    const std::size_t flying = battle.world.projectiles.size();
+    const std::size_t flying = battle.world.Projectiles().size();
     EXPECT_FALSE(wp.ShootAt({3, 0}));  // cooling down
     EXPECT_EQ(raised.size(), 1u);
-    EXPECT_EQ(battle.world.projectiles.size(), flying);
+    EXPECT_EQ(battle.world.Projectiles().size(), flying);
 }
 
 TEST_P(WeaponKindTest, AShotShowsOneMuzzleFlashAtTheShotPointThatMovesWithTheTank) {
     Weapon& wp = Take(GetParam().kind);
     ASSERT_TRUE(wp.ShootAt({3, 0}));
-    ASSERT_EQ(battle.world.effects.size(), 1u);
-    EffectObject& flash = *battle.world.effects[0];
+    ASSERT_EQ(battle.world.Effects().size(), 1u);
+    EffectObject& flash = *battle.world.Effects()[0];
     EXPECT_EQ(flash.Type(), "FiredExplosion");
     EXPECT_TRUE(flash.Object().WorldPosition() == shooter.ShotPos());
     EXPECT_EQ(flash.Object().Parent(), &shooter.Root());
@@ -147,26 +147,26 @@ TEST_F(WeaponTest, AShotgunOrRailGunWithoutRoundsRefusesTheBlasterNeverRunsOut) 
 }
 
 TEST_F(WeaponTest, AShotgunShellIsThreePelletsFannedFifteenDegreesWithOneFlashAndOneShake) {
-    battle.world.userEntity = &shooter;
+    battle.world.SetUserEntity(&shooter);
     Weapon& shotgun = *battle.pools.GetShotGun(shooter);
     const Vector2 aim{4, 0};
     ASSERT_TRUE(shotgun.ShootAt(aim));
-    ASSERT_EQ(battle.world.projectiles.size(), 3u);
+    ASSERT_EQ(battle.world.Projectiles().size(), 3u);
     const float expected[] = {-15.0f, 0.0f, 15.0f};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* pellet = dynamic_cast<Pellet*>(battle.world.projectiles[i]);
+        auto* pellet = dynamic_cast<Pellet*>(battle.world.Projectiles()[i]);
         ASSERT_NE(pellet, nullptr);
         const Vector2 toAim = pellet->Target() - shooter.Pos();
         EXPECT_NEAR(Vector2::SignedAngle(aim - shooter.Pos(), toAim), expected[i], 1e-3f);
         EXPECT_NEAR(toAim.Length(), 4.0f, 1e-5f);
     }
-    EXPECT_EQ(battle.world.effects.size(), 1u);
+    EXPECT_EQ(battle.world.Effects().size(), 1u);
     EXPECT_EQ(battle.shake.RequestCount(), 1);
 }
 
 TEST_F(WeaponTest, TheCameraShakesForTheBlasterAndShotgunOfThePlayersTankOnly) {
     Tank& bot = battle.Place({0, 5});
-    battle.world.userEntity = &shooter;
+    battle.world.SetUserEntity(&shooter);
     ASSERT_TRUE(battle.pools.GetBlaster(bot)->ShootAt({3, 5}));
     EXPECT_EQ(battle.shake.RequestCount(), 0);
     ASSERT_TRUE(battle.pools.GetRocketLauncher(shooter)->ShootAt({3, 0}));

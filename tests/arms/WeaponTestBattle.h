@@ -16,7 +16,7 @@ class WeaponTestBattle : public TankTestWorld {
 public:
     WeaponTestBattle() {
         world.UseTriggerSystem(&triggers);
-        world.screenShake = &shake;
+        world.SetCameraShake(&shake);
     }
     ~WeaponTestBattle() { world.UseTriggerSystem(nullptr); }
 

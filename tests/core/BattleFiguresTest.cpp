@@ -2,9 +2,9 @@
 // shots, hits, damage and items.
 #include <gtest/gtest.h>
 
+#include "agent/BattleStats.h"
 #include "agent/Tank.h"
 #include "core/BattleFixture.h"
-#include "agent/BattleStats.h"
 #include "core/StuckDetector.h"
 #include "core/World.h"
 
@@ -49,18 +49,17 @@ TEST_F(BattleFiguresTest, UnwatchedAndDeadTanksAreNeverReported) {
     EXPECT_FLOAT_EQ(stuck.Reports()[1].time, 40.0f);
 }
 
-TEST_F(BattleFiguresTest, FiguresAreRecordedOnlyWhileARecorderExists) {
+TEST_F(BattleFiguresTest, ShotsHitsAndItemsAddUpPerTank) {
     Tank& shooter = *Tanks()[0];
     Tank& victim = *Tanks()[1];
-    BattleStats::RecordShot(shooter, ItemType::Rocket);  // nobody records: no effect
     {
         BattleStats stats;
-        BattleStats::RecordShot(shooter, ItemType::Rocket);
-        BattleStats::RecordShot(shooter, ItemType::Rocket);
-        BattleStats::RecordHit(&shooter, victim, 7.0f);
-        BattleStats::RecordHit(nullptr, victim, 1.0f);
-        BattleStats::RecordItem(victim, ItemType::Health);
-        BattleStats::RecordItem(victim, ItemType::RailGun);
+        stats.RecordShot(shooter, ItemType::Rocket);
+        stats.RecordShot(shooter, ItemType::Rocket);
+        stats.RecordHit(&shooter, victim, 7.0f);
+        stats.RecordHit(nullptr, victim, 1.0f);
+        stats.RecordItem(victim, ItemType::Health);
+        stats.RecordItem(victim, ItemType::RailGun);
         EXPECT_EQ(stats.Of(shooter).shots[static_cast<int>(ItemType::Rocket)], 2);
         EXPECT_EQ(stats.Of(shooter).hits, 1);
         EXPECT_FLOAT_EQ(stats.Of(shooter).damageDealt, 7.0f);
@@ -68,12 +67,11 @@ TEST_F(BattleFiguresTest, FiguresAreRecordedOnlyWhileARecorderExists) {
         EXPECT_EQ(stats.Of(victim).healthPicked, 1);
         EXPECT_EQ(stats.Of(victim).weaponsPicked, 1);
     }
-    EXPECT_EQ(BattleStats::Instance(), nullptr);
 }
 
 TEST_F(BattleFiguresTest, HitsOfABattleAreCounted) {
-    BattleStats stats;
-    RunFor(60.0f, [this] { return scene->GetWorld().hasShownMatch; });
+    const BattleStats& stats = scene->Figures();
+    RunFor(60.0f, [this] { return scene->GetWorld().HasShownMatch(); });
     int shots = 0;
     int hits = 0;
     float dealt = 0.0f;

@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "scene/BattleScene.h"
-#include "vocabulary/Config.h"
 #include "core/GameSetup.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "scene/BattleScene.h"
 #include "space/map/Arena.h"
 #include "space/map/SaveLoad.h"
+#include "vocabulary/Config.h"
 
 namespace tanks::test {
 

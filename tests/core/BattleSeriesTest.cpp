@@ -4,8 +4,8 @@
 
 #include "agent/Tank.h"
 #include "core/BattleFixture.h"
-#include "core/SeriesRunner.h"
 #include "core/World.h"
+#include "scene/SeriesRunner.h"
 #include "ui/IngameMenu.h"
 
 namespace tanks::test {

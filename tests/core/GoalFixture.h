@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "agent/Tank.h"
-#include "entity/Telegram.h"
 #include "arms/triggers/Trigger.h"
 #include "arms/triggers/TriggerSystem.h"
 #include "brain/GoalThink.h"
@@ -13,6 +12,7 @@
 #include "brain/TargetingSystem.h"
 #include "core/BattleFixture.h"
 #include "core/World.h"
+#include "entity/Telegram.h"
 #include "space/locomotion/Movement.h"
 #include "space/nav/PathManager.h"
 #include "space/nav/PathPlanner.h"

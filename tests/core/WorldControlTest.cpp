@@ -27,7 +27,7 @@ protected:
     }
     int PlayerShots() const {
         int count = 0;
-        for (const Projectile* shot : scene->GetWorld().projectiles) {
+        for (const Projectile* shot : scene->GetWorld().Projectiles()) {
             count += shot->Shooter() == player ? 1 : 0;
         }
         return count;

@@ -26,7 +26,7 @@ protected:
         }
     }
     // Two neighbouring nodes: the shape of a search result the worker hands over.
-    static std::vector<Node*> TwoNodes() {
+    static std::vector<const Node*> TwoNodes() {
         const ArenaMap& map = *ArenaMap::Instance();
         return {map.NodeFromWorldPoint({4.5f, 2.5f}, true),
                 map.NodeFromWorldPoint({4.5f, 1.5f}, true)};
@@ -47,18 +47,18 @@ TEST_F(WorldLifetimeTest, LateItemAnswerAfterNextMatchFailsTheItemGoal) {
     bot.SetPos({4.5f, 2.5f});
     bot.GetPathPlanner().RequestPathTo(ItemType::Health);
     scene->Paths().BeginFrame();
-    Trigger* oldItem = bot.GetPathPlanner().GetTrigger();
-    ASSERT_NE(oldItem, nullptr);
+    const ItemHandle oldItem = bot.GetPathPlanner().GetItem();
+    ASSERT_NE(world.GetTriggerSystem()->Find(oldItem), nullptr);
 
     world.NextMatch();
-    EXPECT_FALSE(world.GetTriggerSystem()->IsRegistered(oldItem));
+    EXPECT_EQ(world.GetTriggerSystem()->Find(oldItem), nullptr);
     ShowItems();
     auto goal = std::make_unique<GoalGetItem>(bot, ItemType::Health);
     GoalGetItem& fetch = *goal;
     bot.GetBrain().AddSubgoal(std::move(goal));
     fetch.Process();  // asks for the nearest health item of the new match
 
-    const std::vector<Node*> nodes = TwoNodes();
+    const std::vector<const Node*> nodes = TwoNodes();
     bot.GetPathPlanner().SetItemPath(&nodes, oldItem);  // the late answer of the old search
     bot.GetPathPlanner().UpdateGame();
     EXPECT_TRUE(fetch.HasFailed());
@@ -100,7 +100,7 @@ TEST_F(WorldLifetimeTest, NextMatchesWhileTheWorkerSearches) {
     }
     world.Restart();
     RunFor(1.0f);
-    EXPECT_EQ(world.matchesFinished, 0);
+    EXPECT_EQ(world.MatchesFinished(), 0);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "agent/Tank.h"
-#include "entity/Telegram.h"
 #include "arms/weapons/Weapon.h"
 #include "arms/weapons/WeaponSystem.h"
 #include "core/BattleFixture.h"
 #include "core/World.h"
+#include "entity/Telegram.h"
 #include "platform/SceneObject.h"
 #include "ui/IngameMenu.h"
 #include "ui/UserInput.h"
@@ -82,8 +82,8 @@ TEST_F(WorldMatchTest, SurvivalPlayerIsAloneOnItsColour) {
         EXPECT_FALSE(tanks[i]->IsPossessed());
         EXPECT_EQ(tanks[i]->Enemies(), nullptr);
     }
-    EXPECT_EQ(GetWorld().blueTeamAlive, 1);
-    EXPECT_EQ(GetWorld().redTeamAlive, 4);
+    EXPECT_EQ(GetWorld().BlueTeamAlive(), 1);
+    EXPECT_EQ(GetWorld().RedTeamAlive(), 4);
 }
 
 TEST_F(WorldMatchTest, ChosenStartingWeaponGoesToEveryTank) {
@@ -116,14 +116,14 @@ TEST_F(WorldMatchTest, TwoSidesSeriesWonByBlue) {
     for (const Team player : {Team::Blue, Team::Red}) {
         LoadTwoSides(2, 2, player, 3);
         World& world = GetWorld();
-        KillTeam(world.redTeam, *world.blueTeam[0]);
+        KillTeam(world.RedTeam(), *world.BlueTeam()[0]);
         world.NextMatch();
-        KillTeam(world.redTeam, *world.blueTeam[0]);
+        KillTeam(world.RedTeam(), *world.BlueTeam()[0]);
         EXPECT_EQ(world.BlueTeamScore(), 2);
         EXPECT_EQ(world.RedTeamScore(), 0);
         EXPECT_FALSE(Menu().gameResultShown);
         world.NextMatch();
-        KillTeam(world.blueTeam, *world.redTeam[0]);
+        KillTeam(world.BlueTeam(), *world.RedTeam()[0]);
         EXPECT_EQ(world.RedTeamScore(), 1);
         EXPECT_TRUE(Menu().gameResultShown);
         EXPECT_FALSE(Menu().matchResultShown);
@@ -135,32 +135,32 @@ TEST_F(WorldMatchTest, TwoSidesSeriesWonByBlue) {
 TEST_F(WorldMatchTest, TwoSidesSeriesOfTwoSplitMatchesIsADraw) {
     LoadTwoSides(1, 1, Team::Red, 2);
     World& world = GetWorld();
-    KillTeam(world.redTeam, *world.blueTeam[0]);
+    KillTeam(world.RedTeam(), *world.BlueTeam()[0]);
     EXPECT_TRUE(Menu().matchResultShown);
     EXPECT_EQ(Menu().matchResultText, "Lost");
     Menu().NextMatchAction();
     EXPECT_FALSE(Menu().matchResultShown);
-    KillTeam(world.blueTeam, *world.redTeam[0]);
+    KillTeam(world.BlueTeam(), *world.RedTeam()[0]);
     EXPECT_EQ(Menu().gameResultText, "DRAW!");
 }
 
 TEST_F(WorldMatchTest, FurtherDeathsAfterTheMatchEndedChangeNoScore) {
     LoadTwoSides(2, 2, Team::Blue, 2);
     World& world = GetWorld();
-    KillTeam(world.redTeam, *world.blueTeam[0]);
-    ASSERT_EQ(world.matchesFinished, 1);
-    Kill(*world.blueTeam[1], *world.blueTeam[0]);  // friendly fire after the end
-    EXPECT_EQ(world.matchesFinished, 1);
+    KillTeam(world.RedTeam(), *world.BlueTeam()[0]);
+    ASSERT_EQ(world.MatchesFinished(), 1);
+    Kill(*world.BlueTeam()[1], *world.BlueTeam()[0]);  // friendly fire after the end
+    EXPECT_EQ(world.MatchesFinished(), 1);
     EXPECT_EQ(world.BlueTeamScore(), 1);
 }
 
 TEST_F(WorldMatchTest, UnfinishedMatchLeftByNextMatchDoesNotCount) {
     LoadTwoSides(2, 2, Team::Blue, 2);
     World& world = GetWorld();
-    Kill(*world.redTeam[0], *world.blueTeam[0]);
+    Kill(*world.RedTeam()[0], *world.BlueTeam()[0]);
     world.NextMatch();
-    EXPECT_EQ(world.matchesFinished, 0);
-    EXPECT_EQ(world.redTeamAlive, 2);
+    EXPECT_EQ(world.MatchesFinished(), 0);
+    EXPECT_EQ(world.RedTeamAlive(), 2);
     EXPECT_TRUE(std::all_of(world.Entities().begin(), world.Entities().end(),
                             [](const Tank* bot) { return bot->IsAlive(); }));
 }
@@ -215,8 +215,8 @@ TEST_F(WorldMatchTest, RestartReturnsEveryTankToLevelOneAndClearsTheScore) {
     setup.hasExp = true;
     LoadTwoSides(3, 3, Team::Blue, 3);
     World& world = GetWorld();
-    KillTeam(world.redTeam, *world.blueTeam[0]);
-    ASSERT_GT(world.blueTeam[0]->Lv(), 1);
+    KillTeam(world.RedTeam(), *world.BlueTeam()[0]);
+    ASSERT_GT(world.BlueTeam()[0]->Lv(), 1);
     Menu().RestartAction();
     EXPECT_EQ(world.BlueTeamScore(), 0);
     EXPECT_EQ(world.RedTeamScore(), 0);
@@ -237,12 +237,12 @@ TEST_F(WorldMatchTest, CameraHoldsEightUnitsBelowTheFollowedTankAndEasesAfterIt)
     World& world = GetWorld();
     Tank& followed = *world.UserEntity();
     const Vector2 start = followed.Pos();
-    EXPECT_EQ(world.camera->LocalPosition(), (Vector2{start.x, start.y - 8.0f}));
+    EXPECT_EQ(world.Camera()->LocalPosition(), (Vector2{start.x, start.y - 8.0f}));
     followed.SetPos(start + Vector2{2.0f, 0.0f});
     world.ControlCamera(0.1f, true);  // half of the way
-    EXPECT_NEAR(world.camera->LocalPosition().x, start.x + 1.0f, 1e-4f);
+    EXPECT_NEAR(world.Camera()->LocalPosition().x, start.x + 1.0f, 1e-4f);
     world.ControlCamera(0.5f, true);  // the fraction is clamped to 1
-    EXPECT_NEAR(world.camera->LocalPosition().x, start.x + 2.0f, 1e-4f);
+    EXPECT_NEAR(world.Camera()->LocalPosition().x, start.x + 2.0f, 1e-4f);
 }
 
 TEST_F(WorldMatchTest, CameraSkipsTheDeadAndWraps) {
@@ -327,10 +327,10 @@ TEST_F(WorldMatchTest, PausedBattleIsLeftUntouched) {
     };
     Menu().PauseGameAction();
     const auto before = snapshot();
-    const std::size_t shots = world.projectiles.size();
+    const std::size_t shots = world.Projectiles().size();
     RunFor(2.0f);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(world.projectiles.size(), shots);
+    EXPECT_EQ(world.Projectiles().size(), shots);
     bool resumed = false;
     Menu().Press([&resumed] { resumed = true; });
     Input::Main().SetKey(Key::Escape, true);

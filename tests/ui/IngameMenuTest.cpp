@@ -10,8 +10,8 @@
 #include "platform/Clock.h"
 #include "ui/AddedStatElement.h"
 #include "ui/IngameMenu.h"
-#include "ui/ScoreRow.h"
 #include "ui/KillInfoElement.h"
+#include "ui/ScoreRow.h"
 
 namespace tanks {
 namespace {

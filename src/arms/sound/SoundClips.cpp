@@ -27,16 +27,16 @@ std::unique_ptr<AudioClip> SoundClips::Make(const char* name, const Voice& voice
 }
 
 std::unique_ptr<AudioClip> SoundClips::BlasterShot() {
-    return Make("sound1", {0.18f, 1400.0f, 300.0f, 0.1f, 18.0f, 0.5f, 1});
+    return Make("blasterShot", {0.18f, 1400.0f, 300.0f, 0.1f, 18.0f, 0.5f, 1});
 }
 std::unique_ptr<AudioClip> SoundClips::ShotGunShot() {
-    return Make("sound2", {0.3f, 180.0f, 60.0f, 0.7f, 12.0f, 0.7f, 2});
+    return Make("shotgunShot", {0.3f, 180.0f, 60.0f, 0.7f, 12.0f, 0.7f, 2});
 }
 std::unique_ptr<AudioClip> SoundClips::RocketShot() {
-    return Make("sound3", {0.45f, 90.0f, 240.0f, 0.5f, 6.0f, 0.6f, 3});
+    return Make("rocketShot", {0.45f, 90.0f, 240.0f, 0.5f, 6.0f, 0.6f, 3});
 }
 std::unique_ptr<AudioClip> SoundClips::RailGunShot() {
-    return Make("sound4", {0.35f, 2600.0f, 900.0f, 0.2f, 8.0f, 0.5f, 4});
+    return Make("railGunShot", {0.35f, 2600.0f, 900.0f, 0.2f, 8.0f, 0.5f, 4});
 }
 std::unique_ptr<AudioClip> SoundClips::SmallExplosion() {
     return Make("smallExplosion", {0.4f, 70.0f, 40.0f, 0.85f, 9.0f, 0.6f, 5});

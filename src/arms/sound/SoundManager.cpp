@@ -15,10 +15,10 @@ SoundManager* instance = nullptr;
 bool SoundManager::hasSound = true;
 
 SoundManager::SoundManager()
-    : sound1(SoundClips::BlasterShot()),
-      sound2(SoundClips::ShotGunShot()),
-      sound3(SoundClips::RocketShot()),
-      sound4(SoundClips::RailGunShot()),
+    : blasterShot(SoundClips::BlasterShot()),
+      shotgunShot(SoundClips::ShotGunShot()),
+      rocketShot(SoundClips::RocketShot()),
+      railGunShot(SoundClips::RailGunShot()),
       smallExplosion(SoundClips::SmallExplosion()),
       bigExplosion(SoundClips::BigExplosion()),
       tankIdle(SoundClips::TankIdle()),
@@ -86,16 +86,16 @@ const AudioClip* SoundManager::ClipOf(std::unique_ptr<AudioClip> SoundManager::*
 }
 
 const AudioClip* SoundManager::BlasterShot() {
-    return ClipOf(&SoundManager::sound1);
+    return ClipOf(&SoundManager::blasterShot);
 }
 const AudioClip* SoundManager::ShotgunShot() {
-    return ClipOf(&SoundManager::sound2);
+    return ClipOf(&SoundManager::shotgunShot);
 }
 const AudioClip* SoundManager::RocketShot() {
-    return ClipOf(&SoundManager::sound3);
+    return ClipOf(&SoundManager::rocketShot);
 }
 const AudioClip* SoundManager::RailGunShot() {
-    return ClipOf(&SoundManager::sound4);
+    return ClipOf(&SoundManager::railGunShot);
 }
 const AudioClip* SoundManager::SmallExplosion() {
     return ClipOf(&SoundManager::smallExplosion);

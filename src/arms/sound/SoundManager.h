@@ -53,7 +53,7 @@ public:
     // The clips of the present manager (null without one).
     static const AudioClip* BlasterShot();  // a Blaster shot
     static const AudioClip* ShotgunShot();  // a ShotGun shot
-    static const AudioClip* RocketShot();  // a RocketLauncher shot
+    static const AudioClip* RocketShot();   // a RocketLauncher shot
     static const AudioClip* RailGunShot();  // a RailGun shot
     static const AudioClip* SmallExplosion();
     static const AudioClip* BigExplosion();
@@ -72,10 +72,10 @@ private:
 
     static bool hasSound;
 
-    std::unique_ptr<AudioClip> sound1;
-    std::unique_ptr<AudioClip> sound2;
-    std::unique_ptr<AudioClip> sound3;
-    std::unique_ptr<AudioClip> sound4;
+    std::unique_ptr<AudioClip> blasterShot;
+    std::unique_ptr<AudioClip> shotgunShot;
+    std::unique_ptr<AudioClip> rocketShot;
+    std::unique_ptr<AudioClip> railGunShot;
     std::unique_ptr<AudioClip> smallExplosion;
     std::unique_ptr<AudioClip> bigExplosion;
     std::unique_ptr<AudioClip> tankIdle;

@@ -1,6 +1,7 @@
 #include "arms/triggers/TriggerHealthGiver.h"
 
 #include "agent/Tank.h"
+#include "agent/BattleContext.h"
 #include "agent/BattleStats.h"
 #include "vocabulary/Config.h"
 #include "platform/Random.h"
@@ -25,7 +26,8 @@ void TriggerHealthGiver::Try(Tank& tank) {
     if (!CanBeTakenBy(tank))
         return;
     tank.IncreaseHealth(healthGiven);
-    BattleStats::RecordItem(tank, ItemType::Health);
+    if (BattleStats* stats = tank.Context().stats)
+        stats->RecordItem(tank, ItemType::Health);
     DeActivate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "agent/Tank.h"
 #include "arms/weapons/WeaponSystem.h"
+#include "agent/BattleContext.h"
 #include "agent/BattleStats.h"
 #include "platform/Random.h"
 
@@ -20,7 +21,8 @@ void TriggerWeaponGiver::Try(Tank& tank) {
     if (!CanBeTakenBy(tank))
         return;
     tank.GetWeaponSystem().AddWeapon(weaponType);
-    BattleStats::RecordItem(tank, weaponType);
+    if (BattleStats* stats = tank.Context().stats)
+        stats->RecordItem(tank, weaponType);
     DeActivate();
 }
 
