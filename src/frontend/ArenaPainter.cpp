@@ -147,9 +147,20 @@ void DrawFloor(const PaintContext& ctx, const BattleView& view) {
     Color floor = FloorColourFor(scene.floorColor);
     if (ctx.lights != nullptr)
         floor = ctx.lights->Shade(floor, {1e6f, 1e6f});  // the ambient alone
-    ctx.canvas.Clear(Shade(floor, 0.55f));
+    // The floor fills the screen by the clear (cheap); beyond the arena's edge it is darker.
+    ctx.canvas.Clear(floor);
     const Vector2 c = FloorCentre(scene), half = scene.gridWorldSize * 0.5f;
-    ctx.canvas.Rect(c - half, c + half, floor);
+    const Vector2 lo = c - half, hi = c + half;
+    const Color outside = Shade(floor, 0.55f);
+    Canvas& canvas = ctx.canvas;
+    if (ctx.viewMin.x < lo.x)
+        canvas.Rect(ctx.viewMin, {lo.x, ctx.viewMax.y}, outside);
+    if (ctx.viewMax.x > hi.x)
+        canvas.Rect({hi.x, ctx.viewMin.y}, ctx.viewMax, outside);
+    if (ctx.viewMin.y < lo.y)
+        canvas.Rect({lo.x, ctx.viewMin.y}, {hi.x, lo.y}, outside);
+    if (ctx.viewMax.y > hi.y)
+        canvas.Rect({lo.x, hi.y}, {hi.x, ctx.viewMax.y}, outside);
     DrawGrid(ctx, scene, floor);
 }
 
