@@ -15,6 +15,7 @@ class Dispatcher;
 class BattleStats;
 class PathManager;
 class ArenaMap;
+class TriggerSystem;
 
 struct BattleContext {
     Battlefield* field = nullptr;  // the tanks, walls, rules and referee of the match
@@ -25,6 +26,8 @@ struct BattleContext {
     BattleStats* stats = nullptr;   // null: no figures are recorded
     PathManager* paths = nullptr;   // the path searches; null: every search fails at once
     const ArenaMap* map = nullptr;  // the grid; null: no map (hand-built tests)
+    // The items of the match: an item search's answer is looked up here (null: none).
+    const TriggerSystem* triggers = nullptr;
 
     // The displays, or a listener that ignores everything.
     TankEvents& Events() const {

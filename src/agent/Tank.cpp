@@ -74,7 +74,7 @@ public:
             Tell(MessageType::PathReady, nullptr);
             return;
         }
-        const TriggerSystem* triggers = TriggerSystem::ServingSearchesOf(tank.Context().paths);
+        const TriggerSystem* triggers = tank.Context().triggers;
         Trigger* found = triggers != nullptr ? triggers->Find(item) : nullptr;
         Tell(found != nullptr ? MessageType::PathReady : MessageType::NoPathAvailable, found);
     }

@@ -456,6 +456,7 @@ void World::BuildArena() {
 void World::CreateTriggerSystem() {
     ownedTriggerSystem = std::make_unique<TriggerSystem>();
     triggerSystem = ownedTriggerSystem.get();
+    context.triggers = triggerSystem;
 }
 
 // ---- Init steps ------------------------------------------------------------------------------

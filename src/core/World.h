@@ -150,7 +150,10 @@ public:
         walls = wallList;
     }
     // The same for the trigger system (tests and tools; the caller keeps it alive).
-    void UseTriggerSystem(TriggerSystem* system) { triggerSystem = system; }
+    void UseTriggerSystem(TriggerSystem* system) {
+        triggerSystem = system;
+        context.triggers = system;
+    }
     TriggerSystem* GetTriggerSystem() const { return triggerSystem; }
     GameSetup& Setup() const { return setup; }
     Tank* UserEntity() const { return userEntity; }

@@ -160,6 +160,7 @@ protected:
     TankItemGoalTest() {
         t.battle.context.paths = &manager;
         t.battle.context.map = arena.map.get();
+        t.battle.context.triggers = &triggers;
         bot = &t.battle.Add(arena.Centre(5, 4));
     }
     // Installs a fresh item goal for health as the brain's strategy and activates it (it

@@ -13,10 +13,6 @@ TriggerSystem::TriggerSystem() = default;
 
 TriggerSystem::~TriggerSystem() = default;
 
-const TriggerSystem* TriggerSystem::ServingSearchesOf(const PathManager* paths) {
-    return paths != nullptr ? dynamic_cast<const TriggerSystem*>(paths->Items()) : nullptr;
-}
-
 void TriggerSystem::Register(Trigger& trigger) {
     std::lock_guard lock(listMutex);
     TakeSlot(trigger, nullptr);

@@ -37,10 +37,6 @@ public:
     TriggerSystem(const TriggerSystem&) = delete;
     TriggerSystem& operator=(const TriggerSystem&) = delete;
 
-    // The trigger system that answers the item searches of `paths` (its item source), or
-    // null when there is none.
-    static const TriggerSystem* ServingSearchesOf(const PathManager* paths);
-
     // The registered triggers in order of registration (frame thread).
     const std::vector<Trigger*>& Triggers() const { return triggers; }
 

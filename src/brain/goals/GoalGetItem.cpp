@@ -31,7 +31,7 @@ GoalStatus GoalGetItem::Process() {
 }
 
 Trigger* GoalGetItem::GiverTrigger() const {
-    const TriggerSystem* triggers = TriggerSystem::ServingSearchesOf(Owner().Context().paths);
+    const TriggerSystem* triggers = Owner().Context().triggers;
     return triggers != nullptr ? triggers->Find(giverItem) : nullptr;
 }
 

@@ -49,8 +49,6 @@ public:
     // Where item requests find the items of the map (the trigger system); not owned.
     // Set before the first item request; null means no items.
     void SetItemSource(const ItemSource* source);
-    // The item source set last, or null.
-    const ItemSource* Items() const { return itemSource.load(); }
     // Launches the worker (Worker mode; once). Lockstep mode needs no start.
     void Start();
 
