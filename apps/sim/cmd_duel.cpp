@@ -148,7 +148,7 @@ DuelReport Fight(World& world, Tank& shooter, Tank& target, const DuelArgs& args
         if (weapons.TakeAimAndShoot())
             ++report.shots;
         world.UpdateTriggers(dt);
-        if (Dispatcher* dispatcher = Dispatcher::Instance())
+        if (Dispatcher* dispatcher = shooter.Context().dispatcher)
             dispatcher->Update();
         report.elapsed = Clock::Main().Time() - start;
     }

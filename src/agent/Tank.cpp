@@ -82,7 +82,8 @@ public:
 
 private:
     void Tell(MessageType type, BaseGameEntity* extraInfo) const {
-        Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, Telegram::SystemSender, tank.ID(),
+        tank.Context().dispatcher->DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY,
+                                               Telegram::SystemSender, tank.ID(),
                                 type, extraInfo);
     }
 
@@ -465,7 +466,7 @@ void Tank::HandleProjectileHit(const Telegram& msg) {
         Deactivate();
         const bool teamKill =
             shooter != nullptr && shooter->Team() == team && rules.mode == GameMode::TwoSides;
-        Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, ID(), msg.sender,
+        context->dispatcher->DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, ID(), msg.sender,
                                 teamKill ? MessageType::YouKilledAlly : MessageType::YouKilledMe,
                                 nullptr);
     }

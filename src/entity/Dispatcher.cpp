@@ -4,26 +4,10 @@
 #include "platform/Clock.h"
 
 namespace tanks {
-namespace {
-
-Dispatcher* instance = nullptr;
-
-}  // namespace
 
 Dispatcher::Dispatcher() : Dispatcher(Clock::Main()) {}
 
-Dispatcher::Dispatcher(const Clock& gameClock) : clock(gameClock) {
-    instance = this;
-}
-
-Dispatcher::~Dispatcher() {
-    if (instance == this)
-        instance = nullptr;
-}
-
-Dispatcher* Dispatcher::Instance() {
-    return instance;
-}
+Dispatcher::Dispatcher(const Clock& gameClock) : clock(gameClock) {}
 
 void Dispatcher::DispatchMsg(float delay, int senderId, int receiverId, MessageType msgType,
                              BaseGameEntity* extraInfo) {
@@ -35,8 +19,7 @@ void Dispatcher::DispatchMsg(float delay, int senderId, int receiverId, MessageT
         Discharge(*receiver, telegram);
         return;
     }
-    if (instance)
-        instance->Enqueue(telegram, delay);
+    Enqueue(telegram, delay);
 }
 
 void Dispatcher::Discharge(BaseGameEntity& receiver, const Telegram& telegram) {

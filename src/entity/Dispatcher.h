@@ -1,6 +1,6 @@
 #pragma once
-// The post office for telegrams: one per battle scene, reached through Instance() while it
-// exists. A telegram with a delay of at most 0.0001 s is handed to its receiver at once,
+// The post office for telegrams: one per battle scene, handed to the tanks in their battle
+// context. A telegram with a delay of at most 0.0001 s is handed to its receiver at once,
 // before DispatchMsg returns (that needs no dispatcher at all); a longer delay queues it on
 // the scene's dispatcher, and Update, called once per frame, delivers at most one telegram
 // that has fallen due. Telegrams due at the same time are delivered in the order sent.
@@ -24,22 +24,17 @@ public:
     // [Units: seconds] Delays up to this are delivered at once.
     static constexpr float ImmediateDelay = 0.0001f;
 
-    // Becomes Instance(). Due times are read from `clock`'s game time, which must outlive
-    // the dispatcher.
+    // Due times are read from `clock`'s game time, which must outlive the dispatcher.
     Dispatcher();
     explicit Dispatcher(const Clock& clock);
-    // Clears Instance() when it is this dispatcher; queued telegrams are lost.
-    ~Dispatcher();
+    // Queued telegrams are lost.
+    ~Dispatcher() = default;
     Dispatcher(const Dispatcher&) = delete;
     Dispatcher& operator=(const Dispatcher&) = delete;
 
-    // The dispatcher of the loaded battle scene, or null.
-    static Dispatcher* Instance();
-
-    // Sends a telegram (see the class comment). A delayed telegram with no dispatcher in
-    // the scene is dropped.
-    static void DispatchMsg(float delay, int senderId, int receiverId, MessageType msgType,
-                            BaseGameEntity* extraInfo = nullptr);
+    // Sends a telegram (see the class comment).
+    void DispatchMsg(float delay, int senderId, int receiverId, MessageType msgType,
+                     BaseGameEntity* extraInfo = nullptr);
     // Hands the telegram to the receiver's HandleMessage.
     static void Discharge(BaseGameEntity& receiver, const Telegram& telegram);
 

@@ -51,20 +51,8 @@ protected:
     Recorder receiver;
 };
 
-TEST_F(DispatcherTest, IsTheInstanceWhileItLives) {
-    EXPECT_EQ(Dispatcher::Instance(), dispatcher.get());
-    dispatcher.reset();
-    EXPECT_EQ(Dispatcher::Instance(), nullptr);
-    // Battles are built and torn down many times in one process.
-    for (int i = 0; i < 3; ++i) {
-        Dispatcher next(clock);
-        EXPECT_EQ(Dispatcher::Instance(), &next);
-    }
-    EXPECT_EQ(Dispatcher::Instance(), nullptr);
-}
-
 TEST_F(DispatcherTest, ImmediateDeliveryHappensBeforeDispatchReturns) {
-    Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, sender.ID(), receiver.ID(),
+    dispatcher->DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, sender.ID(), receiver.ID(),
                             MessageType::ProjectileHit, &sender);
     ASSERT_EQ(receiver.received.size(), 1u);
     const Telegram& msg = receiver.received[0];
@@ -80,9 +68,9 @@ TEST_F(DispatcherTest, ImmediateDeliveryHappensBeforeDispatchReturns) {
 TEST_F(DispatcherTest, AReplyFromInsideAHandlerArrivesInTheSameCall) {
     receiver.onMessage = [&](const Telegram& msg) {
         if (msg.type == MessageType::ProjectileHit)
-            Dispatcher::DispatchMsg(0.0f, receiver.ID(), msg.sender, MessageType::YouKilledMe);
+            dispatcher->DispatchMsg(0.0f, receiver.ID(), msg.sender, MessageType::YouKilledMe);
     };
-    Dispatcher::DispatchMsg(0.0f, sender.ID(), receiver.ID(), MessageType::ProjectileHit);
+    dispatcher->DispatchMsg(0.0f, sender.ID(), receiver.ID(), MessageType::ProjectileHit);
     ASSERT_EQ(sender.received.size(), 1u);
     EXPECT_EQ(sender.received[0].type, MessageType::YouKilledMe);
     EXPECT_EQ(sender.received[0].sender, receiver.ID());
@@ -91,23 +79,23 @@ TEST_F(DispatcherTest, AReplyFromInsideAHandlerArrivesInTheSameCall) {
 
 TEST_F(DispatcherTest, ImmediateDeliveryNeedsNoDispatcher) {
     dispatcher.reset();
-    Dispatcher::DispatchMsg(0.0f, Telegram::SystemSender, receiver.ID(), MessageType::PathReady);
+    dispatcher->DispatchMsg(0.0f, Telegram::SystemSender, receiver.ID(), MessageType::PathReady);
     ASSERT_EQ(receiver.received.size(), 1u);
     EXPECT_EQ(receiver.received[0].sender, -1);
 }
 
 TEST_F(DispatcherTest, DelaysUpToATenthOfAMillisecondCountAsImmediate) {
-    Dispatcher::DispatchMsg(0.0001f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
-    Dispatcher::DispatchMsg(-1.0f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
+    dispatcher->DispatchMsg(0.0001f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
+    dispatcher->DispatchMsg(-1.0f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
     EXPECT_EQ(receiver.received.size(), 2u);
-    Dispatcher::DispatchMsg(0.001f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
+    dispatcher->DispatchMsg(0.001f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
     EXPECT_EQ(receiver.received.size(), 2u);
     EXPECT_EQ(dispatcher->QueuedCount(), 1u);
 }
 
 TEST_F(DispatcherTest, ADelayedTelegramArrivesOnTheFirstFrameAtOrAfterItsTime) {
     Frames(4, 0.25f);  // the game clock is at 1 s
-    Dispatcher::DispatchMsg(0.5f, sender.ID(), receiver.ID(), MessageType::NoPathAvailable);
+    dispatcher->DispatchMsg(0.5f, sender.ID(), receiver.ID(), MessageType::NoPathAvailable);
     EXPECT_TRUE(receiver.received.empty());
     Frames(1, 0.25f);
     EXPECT_TRUE(receiver.received.empty());
@@ -119,7 +107,7 @@ TEST_F(DispatcherTest, ADelayedTelegramArrivesOnTheFirstFrameAtOrAfterItsTime) {
 }
 
 TEST_F(DispatcherTest, NothingIsDeliveredWithoutTheFrameUpdate) {
-    Dispatcher::DispatchMsg(0.5f, sender.ID(), receiver.ID(), MessageType::PathReady);
+    dispatcher->DispatchMsg(0.5f, sender.ID(), receiver.ID(), MessageType::PathReady);
     clock.Tick(0.3f);
     clock.Tick(0.3f);
     EXPECT_TRUE(receiver.received.empty());
@@ -128,10 +116,10 @@ TEST_F(DispatcherTest, NothingIsDeliveredWithoutTheFrameUpdate) {
 }
 
 TEST_F(DispatcherTest, DueTelegramsArriveOnePerFrameInDueTimeOrder) {
-    Dispatcher::DispatchMsg(1.0f, sender.ID(), receiver.ID(), MessageType::YouKilledAlly);
-    Dispatcher::DispatchMsg(0.5f, sender.ID(), receiver.ID(), MessageType::PathReady);
-    Dispatcher::DispatchMsg(0.75f, sender.ID(), receiver.ID(), MessageType::NoPathAvailable);
-    Dispatcher::DispatchMsg(0.75f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
+    dispatcher->DispatchMsg(1.0f, sender.ID(), receiver.ID(), MessageType::YouKilledAlly);
+    dispatcher->DispatchMsg(0.5f, sender.ID(), receiver.ID(), MessageType::PathReady);
+    dispatcher->DispatchMsg(0.75f, sender.ID(), receiver.ID(), MessageType::NoPathAvailable);
+    dispatcher->DispatchMsg(0.75f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
     for (int i = 0; i < 5; ++i)
         clock.Tick(0.25f);  // all four are due now
     std::vector<MessageType> order;
@@ -150,47 +138,52 @@ TEST_F(DispatcherTest, DueTelegramsArriveOnePerFrameInDueTimeOrder) {
 
 TEST_F(DispatcherTest, AnUnknownReceiverIsDroppedWhenSent) {
     const int unknown = receiver.ID() + 100000;
-    Dispatcher::DispatchMsg(0.0f, sender.ID(), unknown, MessageType::ProjectileHit);
-    Dispatcher::DispatchMsg(1.0f, sender.ID(), unknown, MessageType::ProjectileHit);
-    Dispatcher::DispatchMsg(1.0f, sender.ID(), 0, MessageType::ProjectileHit);
+    dispatcher->DispatchMsg(0.0f, sender.ID(), unknown, MessageType::ProjectileHit);
+    dispatcher->DispatchMsg(1.0f, sender.ID(), unknown, MessageType::ProjectileHit);
+    dispatcher->DispatchMsg(1.0f, sender.ID(), 0, MessageType::ProjectileHit);
     EXPECT_EQ(dispatcher->QueuedCount(), 0u);
     EXPECT_TRUE(sender.received.empty());
 }
 
 TEST_F(DispatcherTest, AReceiverDestroyedBeforeItsTelegramFallsDueIsSkipped) {
     auto doomed = std::make_unique<Recorder>();
-    Dispatcher::DispatchMsg(0.5f, sender.ID(), doomed->ID(), MessageType::ProjectileHit);
-    Dispatcher::DispatchMsg(0.6f, sender.ID(), receiver.ID(), MessageType::ProjectileHit);
+    dispatcher->DispatchMsg(0.5f, sender.ID(), doomed->ID(), MessageType::ProjectileHit);
+    dispatcher->DispatchMsg(0.6f, sender.ID(), receiver.ID(), MessageType::ProjectileHit);
     doomed.reset();
     Frames(4, 0.25f);
     EXPECT_EQ(dispatcher->QueuedCount(), 0u);
     ASSERT_EQ(receiver.received.size(), 1u);
 }
 
-TEST_F(DispatcherTest, ADelayedTelegramWithNoDispatcherIsDropped) {
-    dispatcher.reset();
-    Dispatcher::DispatchMsg(0.5f, sender.ID(), receiver.ID(), MessageType::PathReady);
-    Dispatcher scene(clock);
+// Two battles in one process keep their telegrams apart: a delayed telegram is delivered
+// by the dispatcher it was sent through, never by another.
+TEST_F(DispatcherTest, ADelayedTelegramIsDeliveredOnlyByItsOwnDispatcher) {
+    Dispatcher other(clock);
+    dispatcher->DispatchMsg(0.5f, sender.ID(), receiver.ID(), MessageType::PathReady);
     for (int i = 0; i < 4; ++i) {
         clock.Tick(0.25f);
-        scene.Update();
+        other.Update();
     }
     EXPECT_TRUE(receiver.received.empty());
+    EXPECT_EQ(other.QueuedCount(), 0u);
+    dispatcher->Update();
+    ASSERT_EQ(receiver.received.size(), 1u);
+    EXPECT_EQ(receiver.received[0].type, MessageType::PathReady);
 }
 
 TEST_F(DispatcherTest, AHandlerMayQueueAnotherTelegramWhileOneIsDelivered) {
     receiver.onMessage = [&](const Telegram& msg) {
         if (msg.type == MessageType::PathReady)
-            Dispatcher::DispatchMsg(0.25f, receiver.ID(), receiver.ID(), MessageType::BotRemoved);
+            dispatcher->DispatchMsg(0.25f, receiver.ID(), receiver.ID(), MessageType::BotRemoved);
     };
-    Dispatcher::DispatchMsg(0.25f, sender.ID(), receiver.ID(), MessageType::PathReady);
+    dispatcher->DispatchMsg(0.25f, sender.ID(), receiver.ID(), MessageType::PathReady);
     Frames(3, 0.25f);
     ASSERT_EQ(receiver.received.size(), 2u);
     EXPECT_EQ(receiver.received[1].type, MessageType::BotRemoved);
 }
 
 TEST_F(DispatcherTest, TheReceiversAnswerIsIgnored) {
-    Dispatcher::DispatchMsg(0.0f, sender.ID(), receiver.ID(), MessageType::Blank);
+    dispatcher->DispatchMsg(0.0f, sender.ID(), receiver.ID(), MessageType::Blank);
     Dispatcher::Discharge(receiver, Telegram(0.0f, 1, 2, MessageType::OpenDoor, nullptr));
     EXPECT_EQ(receiver.received.size(), 2u);
     EXPECT_EQ(receiver.received[1].receiver, 2);

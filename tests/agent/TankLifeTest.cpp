@@ -42,7 +42,7 @@ void Hit(TankTestWorld& battle, Tank& shooter, Tank& victim, Shot kind) {
             break;
     }
     ASSERT_NE(shot, nullptr);
-    Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, shooter.ID(), victim.ID(),
+    battle.dispatcher.DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, shooter.ID(), victim.ID(),
                             MessageType::ProjectileHit, shot);
     battle.pools.RetrieveProjectile(*shot);
 }
@@ -355,7 +355,7 @@ TEST(TankKill, KillClearsTheKillersTarget) {
     Tank& killer = battle.Add({0.0f, 0.0f}, Team::Red);
     Tank& victim = battle.Add({2.0f, 0.0f}, Team::Blue);
     killer.GetTargetingSystem().SetTarget(&victim);
-    Dispatcher::DispatchMsg(0.0f, victim.ID(), killer.ID(), MessageType::YouKilledMe);
+    battle.dispatcher.DispatchMsg(0.0f, victim.ID(), killer.ID(), MessageType::YouKilledMe);
     EXPECT_EQ(killer.GetTargetingSystem().GetTarget(), nullptr);
 }
 
@@ -395,7 +395,7 @@ TEST(TankKill, DeathExplodesThenTellsTheWorldThenRepliesToTheShooter) {
     const std::size_t effectsBefore = battle.world.Effects().size();
 
     Projectile* slug = battle.pools.GetSlug(shooter, victim.Pos(), Config::SlugDist);
-    Dispatcher::DispatchMsg(0.0f, recorder.ID(), victim.ID(), MessageType::ProjectileHit, slug);
+    battle.dispatcher.DispatchMsg(0.0f, recorder.ID(), victim.ID(), MessageType::ProjectileHit, slug);
 
     ASSERT_EQ(recorder.replies, std::vector<MessageType>{MessageType::YouKilledMe});
     EXPECT_TRUE(recorder.victimDeadAtReply);
@@ -442,7 +442,8 @@ TEST(TankMessages, GunshotMakesTheShooterRemembered) {
 // ---- Levels --------------------------------------------------------------------------------
 
 void CreditKill(Tank& killer, const Tank& victim) {
-    Dispatcher::DispatchMsg(0.0f, victim.ID(), killer.ID(), MessageType::YouKilledMe);
+    killer.Context().dispatcher->DispatchMsg(0.0f, victim.ID(), killer.ID(),
+                                             MessageType::YouKilledMe);
 }
 
 TEST(TankLevels, LevelsFollowTheKillTable) {

@@ -259,8 +259,8 @@ TEST(RocketPulse, ADeathThatEndsTheSeriesMidPulseLeavesNoTankMissedOrHitTwice) {
     // More kills rank earlier once the series ends: the later tanks move forward.
     const auto credit = [&](const Tank& bot, int kills) {
         for (int i = 0; i < kills; ++i)
-            Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, first.ID(), bot.ID(),
-                                    MessageType::YouKilledMe, nullptr);
+            battle.dispatcher.DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, first.ID(), bot.ID(),
+                                          MessageType::YouKilledMe, nullptr);
     };
     credit(second, 1);
     credit(third, 2);

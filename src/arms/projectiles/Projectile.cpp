@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "agent/Battlefield.h"
+#include "agent/BattleContext.h"
 #include "agent/Tank.h"
 #include "entity/Dispatcher.h"
 #include "entity/MessageType.h"
@@ -98,7 +99,9 @@ Tank* Projectile::GetClosestIntersectingBot(Vector2 from, Vector2 to) const {
 }
 
 void Projectile::SendDamageMessage(const Tank& hit) {
-    Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, shooter ? shooter->ID() : -1,
+    // The hit tank's battle carries the telegram.
+    hit.Context().dispatcher->DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY,
+                                          shooter ? shooter->ID() : -1,
                             hit.ID(), MessageType::ProjectileHit, this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "entity/Dispatcher.h"
 #include "entity/MessageType.h"
+#include "agent/BattleContext.h"
 #include "agent/Tank.h"
 #include "vocabulary/Config.h"
 
@@ -21,7 +22,7 @@ void TriggerSoundNotify::Setup(Tank& source, float range) {
 void TriggerSoundNotify::Try(Tank& bot) {
     if (!IsTouchingTrigger(bot.Pos(), bot.BRadius()))
         return;
-    Dispatcher::DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, -1, bot.ID(),
+    bot.Context().dispatcher->DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, -1, bot.ID(),
                             MessageType::GunshotSound, soundSource);
 }
 
