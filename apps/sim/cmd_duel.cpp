@@ -72,7 +72,7 @@ ItemType KindOf(const std::string& name) {
 // Two walkable points `distance` apart along an axis with nothing within a tank's width
 // of the line between them, the pair nearest the middle of the walkable ground.
 std::optional<std::pair<Vector2, Vector2>> FindOpenGround(const World& world, float distance) {
-    const ArenaMap* arena = ArenaMap::Instance();
+    const ArenaMap* arena = world.Context().map;
     if (!arena)
         return std::nullopt;
     Vector2 middle;

@@ -25,7 +25,9 @@ struct BattleContext {
     Dispatcher* dispatcher = nullptr;
     BattleStats* stats = nullptr;   // null: no figures are recorded
     PathManager* paths = nullptr;   // the path searches; null: every search fails at once
-    const ArenaMap* map = nullptr;  // the grid; null: no map (hand-built tests)
+    // The grid (the path worker reads it through const look-ups only; random walkable
+    // nodes are drawn on the frame thread); null: no map (hand-built tests).
+    ArenaMap* map = nullptr;
     // The items of the match: an item search's answer is looked up here (null: none).
     const TriggerSystem* triggers = nullptr;
 

@@ -133,7 +133,7 @@ void BattleScene::Frame(float realSeconds) {
         menu->ShowKD();
     }
     dispatcher->Update();
-    ThreadManager::Instance().Update();
+    frameActions.Update();
     TweenManager::Main().Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
     menu->Update(clock.UnscaledDeltaTime(), Input::Main().GetKeyDown(Key::Escape));
     // What went down or up was seen by this frame; the devices report the next one's.

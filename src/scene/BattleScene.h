@@ -16,6 +16,7 @@
 #include "core/GameSetup.h"
 #include "core/MatchDisplay.h"
 #include "scene/BattleView.h"
+#include "space/nav/ThreadManager.h"
 
 namespace tanks {
 
@@ -61,6 +62,8 @@ public:
     PathManager& Paths() const { return *pathManager; }
     UserInfo& Hud() const { return *userInfo; }
     UserInput& Controls() const { return *input; }
+    // Actions any thread may queue to run on the frame thread, one per frame.
+    ThreadManager& FrameActions() { return frameActions; }
     const VisionField& Vision() const { return *vision; }
     const BattleContext& Context() const { return context; }
     // The figures of the battle: shots, hits, damage and items per tank.
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<BotFactory> botFactory;
     std::unique_ptr<UserInfo> userInfo;
     BattleStats figures;
+    ThreadManager frameActions;
     BattleContext context;
     std::unique_ptr<World> world;
     std::unique_ptr<SceneObject> weaponButtons;

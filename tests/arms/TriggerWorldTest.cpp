@@ -19,8 +19,8 @@ protected:
     const std::vector<Trigger*>& Items() const {
         return scene->GetWorld().GetTriggerSystem()->Triggers();
     }
-    static int NodeIdAt(Vector2 pos) {
-        return ArenaMap::Instance()->NodeFromWorldPoint(pos, true)->id;
+    int NodeIdAt(Vector2 pos) const {
+        return scene->Context().map->NodeFromWorldPoint(pos, true)->id;
     }
 };
 

@@ -26,8 +26,8 @@ protected:
         }
     }
     // Two neighbouring nodes: the shape of a search result the worker hands over.
-    static std::vector<const Node*> TwoNodes() {
-        const ArenaMap& map = *ArenaMap::Instance();
+    std::vector<const Node*> TwoNodes() const {
+        const ArenaMap& map = *scene->Context().map;
         return {map.NodeFromWorldPoint({4.5f, 2.5f}, true),
                 map.NodeFromWorldPoint({4.5f, 1.5f}, true)};
     }

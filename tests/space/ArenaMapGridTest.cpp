@@ -221,17 +221,6 @@ TEST(ArenaGrid, NodesThatDoNotFitTheGridAreRefused) {
     }
 }
 
-TEST(ArenaGrid, InstanceIsTheLivingMap) {
-    LogCapture quiet;
-    {
-        ArenaMap map({10.0f, 6.0f}, 0.5f, nullptr);
-        EXPECT_EQ(ArenaMap::Instance(), &map);
-        ArenaMap::Init(std::nullopt);
-        EXPECT_EQ(map.NodeCount(), 60);
-    }
-    EXPECT_EQ(ArenaMap::Instance(), nullptr);
-}
-
 TEST(FixedList, ReadsAndWritesPastTheCountRaiseOutOfBound) {
     FixedList<int> list(4);
     list.Add(5);

@@ -161,11 +161,11 @@ TEST(PathLockstepTest, NothingRunsUntilTheFrameBegins) {
 }
 
 TEST(ThreadManagerTest, RunsOneActionPerFrameInOrderFromAnyThread) {
-    auto& manager = ThreadManager::Instance();
+    ThreadManager manager;
     std::vector<int> ran;
-    std::thread producer([&ran] {
+    std::thread producer([&manager, &ran] {
         for (int i = 0; i < 3; ++i)
-            ThreadManager::AddAction([&ran, i] { ran.push_back(i); });
+            manager.AddAction([&ran, i] { ran.push_back(i); });
     });
     producer.join();
     EXPECT_EQ(manager.Count(), 3);

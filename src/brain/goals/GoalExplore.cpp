@@ -1,5 +1,6 @@
 #include "brain/goals/GoalExplore.h"
 
+#include "agent/BattleContext.h"
 #include "agent/Tank.h"
 #include "entity/Telegram.h"
 #include "space/map/ArenaMap.h"
@@ -25,7 +26,7 @@ void GoalExplore::Activate() {
 }
 
 void GoalExplore::ChooseDestination() {
-    ArenaMap& map = *ArenaMap::Instance();
+    ArenaMap& map = *Owner().Context().map;
     Node* node = map.GetRandomMovableNode(Owner().Pos());
     if (node == nullptr) {
         // Off the grid, or walls all around: any walkable node of the map will do.

@@ -2,7 +2,7 @@
 // A map ready for a battle: its scene, its map file and its set-up map component.
 //
 //   std::unique_ptr<Arena> arena = Arena::Load(3);   // raises MapError when malformed
-//   arena->map->NodeFromWorldPoint(...);             // ArenaMap::Instance() is arena->map
+//   arena->map->NodeFromWorldPoint(...);
 #include <memory>
 
 #include "space/map/ArenaMap.h"

@@ -1,7 +1,6 @@
 #include "space/map/ArenaMap.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -16,8 +15,6 @@
 namespace tanks {
 namespace {
 
-std::atomic<ArenaMap*> instance{nullptr};
-
 // Nearest integer, halves to even (the default rounding mode).
 int RoundHalfEven(float v) {
     return static_cast<int>(std::nearbyint(v));
@@ -26,24 +23,9 @@ int RoundHalfEven(float v) {
 }  // namespace
 
 ArenaMap::ArenaMap(Vector2 worldSize, float radius, SceneObject* container, Vector2 pos)
-    : gridWorldSize(worldSize), nodeRadius(radius), wallContainer(container), position(pos) {
-    instance.store(this);
-}
+    : gridWorldSize(worldSize), nodeRadius(radius), wallContainer(container), position(pos) {}
 
-ArenaMap::~ArenaMap() {
-    ArenaMap* self = this;
-    instance.compare_exchange_strong(self, nullptr);
-}
-
-ArenaMap* ArenaMap::Instance() {
-    return instance.load();
-}
-
-void ArenaMap::Init(std::optional<NodeArray> nodeList, const std::string& origin) {
-    if (ArenaMap* map = Instance()) {
-        map->Setup(std::move(nodeList), origin);
-    }
-}
+ArenaMap::~ArenaMap() = default;
 
 void ArenaMap::Setup(std::optional<NodeArray> nodeList, const std::string& origin) {
     SizeGrid();

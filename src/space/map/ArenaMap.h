@@ -3,10 +3,9 @@
 // wall segments that every sight, walking and projectile test runs against.
 //
 // Life cycle:
-//   ArenaMap map(gridWorldSize, nodeRadius, wallContainer);  // Instance() is this map
-//   ArenaMap::Init(std::move(info.nodes), "Map/3");  // or map.Setup(...)
+//   ArenaMap map(gridWorldSize, nodeRadius, wallContainer);
+//   map.Setup(std::move(info.nodes), "Map/3");
 //   ... look-ups during the battle ...
-//   // destroying the map clears Instance()
 //
 // Set-up reads the walls from the scene's wall container, takes the nodes from the map
 // file (or builds a fresh grid), links neighbours, blurs the costs once and sizes the
@@ -44,14 +43,9 @@ public:
     ArenaMap(const ArenaMap&) = delete;
     ArenaMap& operator=(const ArenaMap&) = delete;
 
-    // The map of the loaded scene, or null.
-    static ArenaMap* Instance();
-    // Sets up the instance with the nodes of a map file, or with no value to build a
-    // fresh grid from the walls. `origin` names the map file in errors ("Map/3").
-    static void Init(std::optional<NodeArray> nodeList, const std::string& origin = {});
-
-    // The set-up steps in order: grid size, walls, nodes, neighbours, blur, random-node
-    // window.
+    // Sets the map up with the nodes of a map file, or with no value to build a fresh grid
+    // from the walls; `origin` names the map file in errors ("Map/3"). The steps in order:
+    // grid size, walls, nodes, neighbours, blur, random-node window.
     void Setup(std::optional<NodeArray> nodeList, const std::string& origin = {});
     // How many set-ups have completed (0 before the first). No set-up may run while a
     // path worker searches this map.

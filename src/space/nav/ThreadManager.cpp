@@ -4,15 +4,9 @@
 
 namespace tanks {
 
-ThreadManager& ThreadManager::Instance() {
-    static ThreadManager instance;
-    return instance;
-}
-
 void ThreadManager::AddAction(Action action) {
-    ThreadManager& manager = Instance();
-    std::lock_guard<std::mutex> guard(manager.mutex);
-    manager.actions.push_back(std::move(action));
+    std::lock_guard<std::mutex> guard(mutex);
+    actions.push_back(std::move(action));
 }
 
 void ThreadManager::Update() {
