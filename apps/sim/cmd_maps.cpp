@@ -1,6 +1,7 @@
 // tanks-sim maps: checks every shipped map and reports what each holds.
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "Command.h"
 #include "platform/Log.h"
@@ -9,6 +10,26 @@
 
 namespace tanks::sim {
 namespace {
+
+// The report as the JSON that --json prints.
+nlohmann::json ToJson(const MapReport& r) {
+    return {{"index", r.index},
+            {"name", r.name},
+            {"lit", r.lit},
+            {"width", r.width},
+            {"height", r.height},
+            {"walkable", r.walkable},
+            {"walls", r.walls},
+            {"spawns", {{"blue", r.blueSpawns}, {"red", r.redSpawns}}},
+            {"items",
+             {{"health", r.health},
+              {"weapons", r.weapons},
+              {"shotgun", r.shotguns},
+              {"rocket", r.rockets},
+              {"railgun", r.railGuns}}},
+            {"ok", r.ok},
+            {"problems", r.problems}};
+}
 
 void PrintText(const MapReport& r) {
     std::cout << "map " << r.index << " \"" << r.name << "\"" << (r.lit ? " (lit)" : "") << ": "
@@ -30,7 +51,7 @@ int RunMaps(bool json) {
         MapReport report = MapCheck::Check(index);
         failed += report.ok ? 0 : 1;
         if (json) {
-            list.push_back(MapCheck::ToJson(report));
+            list.push_back(ToJson(report));
         } else {
             PrintText(report);
         }

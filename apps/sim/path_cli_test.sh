@@ -36,6 +36,12 @@ expect_json "the nearest rocket launcher" "$found" '-999' item --map 0 --from 2,
 expect_json "a goal off the map" '"cost":-999(\.0)?,.*"nodes":\[\]' '' \
     path --map 0 --from 2,2 --to 9999,9999 --json
 
+# The map checks' JSON names the fields the tools read.
+for field in '"walkable": [1-9]' '"walls": [1-9]' '"blue": 6' '"red": 6' '"health": [2-9]' \
+    '"weapons": [3-9]' '"ok": true' '"problems": \[\]'; do
+    expect_json "the map report's $field" "$field" '' maps --json
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures path/item check(s) failed"
     exit 1

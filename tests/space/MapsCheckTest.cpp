@@ -31,18 +31,6 @@ TEST(ShippedMaps, EveryMapPassesTheChecks) {
     }
 }
 
-TEST(ShippedMaps, JsonNamesTheFieldsTheToolsRead) {
-    LogCapture quiet;
-    nlohmann::json j = MapCheck::ToJson(MapCheck::Check(6));
-    for (const char* key : {"index", "width", "height", "walkable", "walls", "ok", "problems"}) {
-        EXPECT_TRUE(j.contains(key)) << key;
-    }
-    EXPECT_EQ(j["spawns"]["blue"], 6);
-    EXPECT_EQ(j["spawns"]["red"], 6);
-    EXPECT_GE(j["items"]["health"].get<int>(), 2);
-    EXPECT_GE(j["items"]["weapons"].get<int>(), 3);
-}
-
 // A 20 x 10 arena cut in two by a wall down its middle, with faulty spawns and items.
 class FaultyMap : public ::testing::Test {
 protected:

@@ -4,10 +4,10 @@
 #include <deque>
 #include <sstream>
 
-#include "vocabulary/Config.h"
 #include "space/geometry/Helper.h"
 #include "space/map/Arena.h"
 #include "space/map/MapError.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 namespace {
@@ -203,25 +203,6 @@ MapReport MapCheck::Check(const Arena& arena) {
     CheckOrder(map, report);
     report.ok = report.problems.empty();
     return report;
-}
-
-nlohmann::json MapCheck::ToJson(const MapReport& r) {
-    return {{"index", r.index},
-            {"name", r.name},
-            {"lit", r.lit},
-            {"width", r.width},
-            {"height", r.height},
-            {"walkable", r.walkable},
-            {"walls", r.walls},
-            {"spawns", {{"blue", r.blueSpawns}, {"red", r.redSpawns}}},
-            {"items",
-             {{"health", r.health},
-              {"weapons", r.weapons},
-              {"shotgun", r.shotguns},
-              {"rocket", r.rockets},
-              {"railgun", r.railGuns}}},
-            {"ok", r.ok},
-            {"problems", r.problems}};
 }
 
 }  // namespace tanks

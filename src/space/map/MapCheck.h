@@ -6,7 +6,6 @@
 // able to reach every item and every enemy spawn point over walkable nodes; no walkable
 // node cut off from the spawn points (a tank placed there at random would be trapped);
 // nodes listed in row-major order.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -47,7 +46,6 @@ public:
     static MapReport Check(int index);
     // Checks a loaded arena.
     static MapReport Check(const Arena& arena);
-    static nlohmann::json ToJson(const MapReport& report);
 
     // For every node slot, whether it can be reached over walkable nodes from a walkable
     // node under one of `points`.
