@@ -124,7 +124,8 @@ void DrawBorder(const PaintContext& ctx, const MapScene& scene) {
     const Vector2 c = FloorCentre(scene);
     const Vector2 inner = BorderHalf(scene) - Vector2{kBorderInside, kBorderInside};
     const Vector2 outer = inner + Vector2{kBorderOutside, kBorderOutside};
-    const Color edge = ctx.Lit(kWallEdgeColour, c);
+    const Color edge =
+        ctx.lights != nullptr ? ctx.lights->Shade(kWallEdgeColour, {1e6f, 1e6f}) : kWallEdgeColour;
     Canvas& canvas = ctx.canvas;
     canvas.Rect(c + Vector2{-outer.x, inner.y}, c + outer, edge);
     canvas.Rect(c - outer, c + Vector2{outer.x, -inner.y}, edge);

@@ -134,6 +134,12 @@ void Canvas::Ring(Vector2 centre, float innerRadius, float outerRadius, Color co
                     CircleSegments(outerRadius * scale), ToSdl(colour), feather);
 }
 
+void Canvas::Glow(Vector2 centre, float radius, Color colour) {
+    const float pixels = radius * transform_.scale;
+    batch_.FillGlow(transform_.Apply(centre), pixels,
+                    std::clamp(CircleSegments(pixels) / 2, 12, 48), ToSdl(colour));
+}
+
 void Canvas::Line(Vector2 from, Vector2 to, float width, Color colour) {
     const Vector2 along = (to - from).Normalized();
     if (along == Vector2::Zero())

@@ -74,6 +74,8 @@ public:
     void Circle(Vector2 centre, float radius, Color colour);
     // The band between two circles (a blast ring, a touch stick's rim).
     void Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour);
+    // A soft disc fading from `colour` at the centre to clear at `radius` (light, glow).
+    void Glow(Vector2 centre, float radius, Color colour);
     // A straight band `width` wide with square ends (a slug trail, a barrel).
     void Line(Vector2 from, Vector2 to, float width, Color colour);
 

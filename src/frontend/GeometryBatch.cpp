@@ -138,6 +138,33 @@ void GeometryBatch::FillRing(Vector2 centre, float innerRadius, float outerRadiu
         Flush();
 }
 
+void GeometryBatch::FillGlow(Vector2 centre, float radius, int segments, SDL_Color colour) {
+    if (radius <= 0.0f || segments < 3 || colour.a == 0)
+        return;
+    SetTexture(solidTexture_);
+    // Two loops: full colour at the centre, half way at half the radius, clear at the rim,
+    // so the light falls off smoothly rather than linearly.
+    SDL_Color mid = colour;
+    mid.a = static_cast<Uint8>(colour.a * 2 / 5);
+    const int centreVertex = AddVertex(centre, colour);
+    const int base = static_cast<int>(vertices_.size());
+    const float step = 6.2831853f / static_cast<float>(segments);
+    for (int s = 0; s < segments; ++s) {
+        const Vector2 dir{std::cos(step * static_cast<float>(s)),
+                          std::sin(step * static_cast<float>(s))};
+        AddVertex(centre + dir * (radius * 0.45f), mid);
+        AddVertex(centre + dir * radius, Transparent(colour));
+    }
+    for (int s = 0; s < segments; ++s) {
+        const int a = base + 2 * s, b = base + 2 * ((s + 1) % segments);
+        AddTriangle(centreVertex, a, b);
+        AddTriangle(a, b, b + 1);
+        AddTriangle(a, b + 1, a + 1);
+    }
+    if (vertices_.size() > kFlushVertices)
+        Flush();
+}
+
 void GeometryBatch::TexturedQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
                                  SDL_Color colour) {
     const int a = AddVertex(min, colour, uvMin);

@@ -32,6 +32,9 @@ public:
     // The band between two circles. [Units: pixels]
     void FillRing(Vector2 centre, float innerRadius, float outerRadius, int segments,
                   SDL_Color colour, float feather);
+    // A disc whose colour fades from `colour` at the centre to clear at `radius` (a light
+    // pool, a glow). [Units: pixels]
+    void FillGlow(Vector2 centre, float radius, int segments, SDL_Color colour);
     // An axis-aligned quad of the current texture. [Units: pixels; uv 0 to 1]
     void TexturedQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, SDL_Color colour);
 

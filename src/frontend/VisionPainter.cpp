@@ -47,12 +47,10 @@ void DrawVisionCone(const PaintContext& ctx, const VisionField& vision, bool lit
 }
 
 void DrawLightPools(const PaintContext& ctx, const LightField& lights) {
-    static constexpr std::array<float, 4> kRings{1.0f, 0.74f, 0.5f, 0.3f};
     for (const LightSource& light : lights.Lights()) {
         if (!ctx.Visible(light.position, light.range))
             continue;
-        for (float ring : kRings)
-            ctx.canvas.Circle(light.position, light.range * ring, WithAlpha(light.colour, 0.075f));
+        ctx.canvas.Glow(light.position, light.range, WithAlpha(light.colour, 0.3f));
     }
 }
 

@@ -1,0 +1,186 @@
+// The battle played through the devices: synthesised SDL keyboard and mouse events drive
+// the player's tank, and so does a virtual gamepad.
+#include "BattleWindowFixture.h"
+#include "agent/Tank.h"
+#include "arms/projectiles/Projectile.h"
+#include "frontend/GamepadDevices.h"
+
+namespace tanks::frontend::testing {
+namespace {
+
+class BattleControlsTest : public BattleWindowTest {
+protected:
+    const Tank& Player() const {
+        const Tank* player = session->View().Player();
+        EXPECT_NE(player, nullptr);
+        return *player;
+    }
+    bool PlayerShotInFlight() const {
+        for (const Projectile* shot : session->View().Projectiles()) {
+            if (shot->Shooter() == session->View().Player())
+                return true;
+        }
+        return false;
+    }
+    void Push(SDL_Event event) {
+        event.common.timestamp = SDL_GetTicks();
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+    void Key(SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        e.key.windowID = SDL_GetWindowID(&window->Handle());
+        Push(e);
+    }
+    void MouseTo(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(&window->Handle());
+        e.motion.x = x;
+        e.motion.y = y;
+        Push(e);
+    }
+    void RightButton(int x, int y, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(&window->Handle());
+        e.button.button = SDL_BUTTON_RIGHT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        Push(e);
+    }
+};
+
+TEST_F(BattleControlsTest, KeysAndTheMouseMoveAimAndFireThePlayersTank) {
+    Start(0, ControlScheme::Keyboard, false);
+    Frame();
+    // Aim: the turret turns toward the map point under the pointer.
+    const int mouseX = 1100, mouseY = 260;
+    MouseTo(mouseX, mouseY);
+    for (int i = 0; i < 90; ++i)
+        Frame();
+    const Vector2 aimPoint =
+        camera.ScreenToWorld({static_cast<float>(mouseX), static_cast<float>(mouseY)});
+    const Vector2 toAim = (aimPoint - Player().Pos()).Normalized();
+    EXPECT_GT(Vector2::Dot(Player().Heading(), toAim), 0.99f);
+    EXPECT_FALSE(PlayerShotInFlight());
+
+    // Fire: a right click.
+    RightButton(mouseX, mouseY, true);
+    Frame();
+    RightButton(mouseX, mouseY, false);
+    Frame();
+    EXPECT_TRUE(PlayerShotInFlight());
+
+    // Move: W drives the tank up the map.
+    const Vector2 start = Player().Pos();
+    Key(SDL_SCANCODE_W, true);
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    Key(SDL_SCANCODE_W, false);
+    Frame();
+    EXPECT_GT(Player().Pos().y - start.y, 0.5f);
+    EXPECT_NEAR(Player().Pos().x, start.x, 0.05f);
+}
+
+TEST_F(BattleControlsTest, AClickOnAWeaponButtonNeitherFiresNorMovesTheAim) {
+    Start(0, ControlScheme::Keyboard, false);
+    Frame();
+    const HudWidget* button = nullptr;
+    for (std::size_t i = 0; i < session->Layout().Count(); ++i) {
+        if (session->Layout().Widget(i).action == HudAction::Weapon)
+            button = &session->Layout().Widget(i);
+    }
+    ASSERT_NE(button, nullptr);
+    // Aim somewhere first, then take the pointer onto the button and click there.
+    MouseTo(1100, 260);
+    for (int i = 0; i < 90; ++i)
+        Frame();
+    const Vector2 heading = Player().Heading();
+    const Vector2 c = button->Centre();
+    MouseTo(static_cast<int>(c.x), static_cast<int>(c.y));
+    Frame();
+    RightButton(static_cast<int>(c.x), static_cast<int>(c.y), true);
+    Frame();
+    RightButton(static_cast<int>(c.x), static_cast<int>(c.y), false);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_FALSE(PlayerShotInFlight());
+    EXPECT_GT(Vector2::Dot(Player().Heading(), heading), 0.999f);
+}
+
+// A gamepad made in software: SDL sees it as plugged in.
+class VirtualGamepad {
+public:
+    VirtualGamepad() {
+        const int index =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+        if (index >= 0)
+            joystick_ = SDL_JoystickOpen(index);
+    }
+    ~VirtualGamepad() {
+        if (joystick_ == nullptr)
+            return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        SDL_JoystickClose(joystick_);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id)
+                SDL_JoystickDetachVirtual(i);
+        }
+    }
+    bool IsPlugged() const { return joystick_ != nullptr; }
+    void Axis(SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+    }
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+TEST_F(BattleControlsTest, AGamepadMovesWithTheLeftStickAndFiresWithTheTrigger) {
+    // The dummy window never has the focus; SDL then hides the pads' input unless told.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    GamepadDevices pads(Input::Main());
+    VirtualGamepad pad;
+    ASSERT_TRUE(pad.IsPlugged()) << SDL_GetError();
+    Start(0, ControlScheme::Gamepad, false);
+    auto padFrame = [&] {
+        translator.BeginFrame();
+        SDL_JoystickUpdate();
+        Drain([&](const SDL_Event& e) {
+            if (!pads.Handle(e))
+                translator.Handle(e);
+        });
+        pads.Update();
+        session->Update(kStep, pads.RightTrigger());
+    };
+    padFrame();
+    ASSERT_TRUE(Input::Main().Pad().IsConnected());
+
+    const Vector2 start = Player().Pos();
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    for (int i = 0; i < 40; ++i)
+        padFrame();
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    padFrame();
+    EXPECT_GT(Player().Pos().x - start.x, 0.5f);
+
+    pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    for (int i = 0; i < 30; ++i)
+        padFrame();
+    EXPECT_FALSE(PlayerShotInFlight());
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    padFrame();
+    padFrame();
+    EXPECT_TRUE(PlayerShotInFlight());
+    EXPECT_GT(Player().Heading().x, 0.9f);  // aimed along the right stick
+}
+
+}  // namespace
+}  // namespace tanks::frontend::testing
