@@ -52,7 +52,7 @@ public:
 // at least (older ones are dropped), so a long headless battle does not grow without end.
 class NullAudioBackend : public AudioBackend {
 public:
-    static constexpr std::size_t MaxEvents = 1u << 16;
+    static constexpr std::size_t MaxEvents = 1u << 12;
     enum class Kind { Play, PlayOneShot, Stop, Changed, Removed };
     struct Event {
         Kind kind;
