@@ -10,6 +10,7 @@
 #include "agent/Tank.h"
 #include "arms/pools/ArmoryFactory.h"
 #include "arms/pools/PoolManager.h"
+#include "arms/triggers/TriggerFactory.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
 #include "entity/Dispatcher.h"
@@ -54,7 +55,8 @@ public:
     SceneObject scene{"Battle"};
     Dispatcher dispatcher;
     ArmoryFactory armory{scene};
-    PoolManager pools;
+    TriggerFactory triggerFactory{scene};
+    PoolManager pools{armory, triggerFactory};
     BotFactory factory{scene};
     UserInfo hud;
     BattleContext context{.events = &hud, .pools = &pools, .dispatcher = &dispatcher};

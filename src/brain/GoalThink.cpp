@@ -116,7 +116,7 @@ void GoalThink::AddGoalAttackTarget() {
 void GoalThink::AddGoalGetItem(ItemType itemType) {
     if (!IsPresentGetItem(itemType)) {
         RemoveAllSubgoals();
-        AddOwnSubgoal(getItem.emplace(Owner(), itemType));
+        AddOwnSubgoal(getItem.Start(Owner(), itemType));
     }
 }
 

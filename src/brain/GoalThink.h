@@ -65,7 +65,7 @@ private:
     // The strategies, made on first use and reused.
     GoalSlot<GoalExplore> explore;
     GoalSlot<GoalAttackTarget> attackTarget;
-    std::optional<GoalGetItem> getItem;  // made afresh for every item hunt, in place
+    GoalSlot<GoalGetItem> getItem;
 };
 
 }  // namespace tanks

@@ -454,7 +454,7 @@ void World::BuildArena() {
 }
 
 void World::CreateTriggerSystem() {
-    ownedTriggerSystem = std::make_unique<TriggerSystem>();
+    ownedTriggerSystem = std::make_unique<TriggerSystem>(context.pools);
     triggerSystem = ownedTriggerSystem.get();
     context.triggers = triggerSystem;
 }

@@ -32,8 +32,8 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     arena = mapScene->CreateArenaMap();
     soundManager = std::make_unique<SoundManager>();
     armoryFactory = std::make_unique<ArmoryFactory>(*root);
-    poolManager = std::make_unique<PoolManager>();
     triggerFactory = std::make_unique<TriggerFactory>(*root);
+    poolManager = std::make_unique<PoolManager>(*armoryFactory, *triggerFactory);
     botFactory = std::make_unique<BotFactory>(*root);
     userInfo = std::make_unique<UserInfo>();
     pathManager = std::make_unique<PathManager>(options.lockstepPaths ? PathManager::Mode::Lockstep

@@ -14,6 +14,7 @@
 #include "arms/pools/ArmoryFactory.h"
 #include "arms/pools/PoolManager.h"
 #include "arms/sound/SoundManager.h"
+#include "arms/triggers/TriggerFactory.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
 #include "entity/Dispatcher.h"
@@ -76,7 +77,8 @@ public:
     Dispatcher dispatcher;
     SoundManager sounds;
     ArmoryFactory armory{scene};
-    PoolManager pools;
+    TriggerFactory triggerFactory{scene};
+    PoolManager pools{armory, triggerFactory};
     BotFactory factory{scene};
     UserInfo hud;
     Input devices;

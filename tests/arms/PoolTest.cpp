@@ -174,15 +174,22 @@ TEST_F(PoolTest, ClearDestroysTheObjectsOfTheProjectilesSoundsAndWeaponsButNotOf
     pools.RetrieveProjectile(*pools.GetSlug(shooter, {3, 0}, 9));
     pools.Init(1);
     pools.GetShotGun(shooter);  // mounted on the tank
-    ASSERT_EQ(battle.scene.ChildCount(), before + 12);
+    // Init made, for one tank, idle sounds, weapons of every kind (the shotgun is now
+    // mounted) and effects; effects and blasters outlive a Clear.
+    const std::size_t weapons = PoolManager::WeaponsPerTankPerKind;
+    const std::size_t effects = PoolManager::SmallExplosionsPerTank +
+                                PoolManager::FiredExplosionsPerTank +
+                                PoolManager::BigExplosionsPerTank;
+    ASSERT_EQ(battle.scene.ChildCount(),
+              before + 2 + PoolManager::SoundTriggersPerTank + 4 * weapons - 1 + effects);
     const std::size_t mounted = shooter.View()->ChildCount();
     pools.Clear();
-    EXPECT_EQ(battle.scene.ChildCount(), before);
+    EXPECT_EQ(battle.scene.ChildCount(), before + weapons + effects);
     EXPECT_EQ(shooter.View()->ChildCount(), mounted - 1);
     EXPECT_EQ(pools.BoltPool().Size(), 0u);
     EXPECT_EQ(pools.ShotgunPool().Size(), 0u);
     EXPECT_TRUE(pools.InactiveSoundTriggers().empty());
-    EXPECT_EQ(pools.BlasterPool().Size(), 1u);  // the shooter's own
+    EXPECT_EQ(pools.BlasterPool().Size(), 1u + weapons);  // the shooter's own and the idle
 }
 
 TEST_F(PoolTest, TheWorldRetiresADeadProjectileWithASmallExplosionWhereItEnded) {

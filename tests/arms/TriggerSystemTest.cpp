@@ -44,7 +44,7 @@ protected:
     }
 
     testing::TriggerTestBattle t;
-    TriggerSystem system;
+    TriggerSystem system{&t.battle.pools};
 };
 
 TEST_F(TriggerSystemTest, TheEarlierTankInTheListTakesAContestedItem) {

@@ -14,7 +14,7 @@ namespace tanks::testing {
 
 struct TriggerTestBattle {
     TankTestWorld battle;
-    TriggerFactory factory{battle.scene};
+    TriggerFactory& factory = battle.triggerFactory;
 
     // The tank's trigger test is due in the next trigger system update: one tank update of
     // a trigger period, after which the tank is put back where it stood.

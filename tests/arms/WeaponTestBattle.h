@@ -45,8 +45,7 @@ public:
     // Health lost since the tank was full.
     static float Lost(const Tank& bot) { return bot.MaxHealth() - bot.Health(); }
 
-    TriggerFactory triggerFactory{scene};
-    TriggerSystem triggers;
+    TriggerSystem triggers{&pools};
     CameraShake shake;
 };
 

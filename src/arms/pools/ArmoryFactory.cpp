@@ -19,41 +19,31 @@
 namespace tanks {
 namespace {
 
-ArmoryFactory* instance = nullptr;
-
 std::unique_ptr<SceneObject> MakeTemplate(const char* name, RenderTag tag, int variant = 0) {
     auto made = std::make_unique<SceneObject>(name, tag);
     made->SetVariant(variant);
     return made;
 }
 
-// A weapon of kind W on a copy of its template, with its own audio source, prepared for
-// owner with its range.
+// A weapon of kind W on a copy of its template, with its own audio source and its rules,
+// hidden until a pool lends it.
 template <class W>
-std::unique_ptr<W> MakeWeapon(SceneObject& object, Tank& owner, float maxDist) {
+std::unique_ptr<W> MakeWeapon(SceneObject& object) {
     auto weapon = std::make_unique<W>(object, std::make_unique<AudioSource>());
-    weapon->Init(owner, maxDist);
+    weapon->BuildRules();
+    weapon->Deactivate();
     return weapon;
 }
 
 }  // namespace
 
 ArmoryFactory::ArmoryFactory(SceneObject& battleScene, ArmoryTemplates armoryTemplates)
-    : scene(battleScene), templates(std::move(armoryTemplates)) {
-    instance = this;
-}
+    : scene(battleScene), templates(std::move(armoryTemplates)) {}
 
 ArmoryFactory::ArmoryFactory(SceneObject& battleScene)
     : ArmoryFactory(battleScene, MakeDefaultTemplates()) {}
 
-ArmoryFactory::~ArmoryFactory() {
-    if (instance == this)
-        instance = nullptr;
-}
-
-ArmoryFactory* ArmoryFactory::Instance() {
-    return instance;
-}
+ArmoryFactory::~ArmoryFactory() = default;
 
 ArmoryTemplates ArmoryFactory::MakeDefaultTemplates() {
     ArmoryTemplates t;
@@ -85,115 +75,57 @@ std::unique_ptr<EffectObject> ArmoryFactory::CreateEffect(const SceneObject& ori
 }
 
 std::unique_ptr<EffectObject> ArmoryFactory::CreateSmallExplosion() {
-    if (!instance)
-        return nullptr;
-    return instance->CreateEffect(*instance->templates.smallExplosion,
-                                  SoundManager::SmallExplosion(), Config::SmallExplosionTime);
+    return CreateEffect(*templates.smallExplosion, SoundManager::SmallExplosion(),
+                        Config::SmallExplosionTime);
 }
 
 std::unique_ptr<EffectObject> ArmoryFactory::CreateBigExplosion() {
-    if (!instance)
-        return nullptr;
-    return instance->CreateEffect(*instance->templates.bigExplosion, SoundManager::BigExplosion(),
-                                  Config::BigExplosionTime);
+    return CreateEffect(*templates.bigExplosion, SoundManager::BigExplosion(),
+                        Config::BigExplosionTime);
 }
 
 std::unique_ptr<EffectObject> ArmoryFactory::CreateFiredExplosion() {
-    if (!instance)
-        return nullptr;
-    return instance->CreateEffect(*instance->templates.firedExplosion, nullptr,
-                                  Config::FiredExplosionTime);
+    return CreateEffect(*templates.firedExplosion, nullptr, Config::FiredExplosionTime);
 }
 
 template <>
 std::unique_ptr<Bolt> ArmoryFactory::CreateProjectile<Bolt>() {
-    if (!instance)
-        return nullptr;
-    return std::make_unique<Bolt>(instance->PlaceCopy(*instance->templates.boltTemplate));
+    return std::make_unique<Bolt>(PlaceCopy(*templates.boltTemplate));
 }
 
 template <>
 std::unique_ptr<Pellet> ArmoryFactory::CreateProjectile<Pellet>() {
-    if (!instance)
-        return nullptr;
-    return std::make_unique<Pellet>(instance->PlaceCopy(*instance->templates.pelletTemplate));
+    return std::make_unique<Pellet>(PlaceCopy(*templates.pelletTemplate));
 }
 
 template <>
 std::unique_ptr<Rocket> ArmoryFactory::CreateProjectile<Rocket>() {
-    if (!instance)
-        return nullptr;
-    return std::make_unique<Rocket>(instance->PlaceCopy(*instance->templates.rocketTemplate));
+    return std::make_unique<Rocket>(PlaceCopy(*templates.rocketTemplate));
 }
 
 template <>
 std::unique_ptr<Slug> ArmoryFactory::CreateProjectile<Slug>() {
-    if (!instance)
-        return nullptr;
-    return std::make_unique<Slug>(instance->PlaceCopy(*instance->templates.slugTemplate));
-}
-
-std::unique_ptr<Blaster> ArmoryFactory::CreateBlaster(Tank& owner) {
-    if (!instance)
-        return nullptr;
-    return MakeWeapon<Blaster>(instance->PlaceCopy(*instance->templates.blasterTemplate), owner,
-                               Config::BoltDist);
-}
-
-std::unique_ptr<ShotGun> ArmoryFactory::CreateShotGun(Tank& owner) {
-    if (!instance)
-        return nullptr;
-    return MakeWeapon<ShotGun>(instance->PlaceCopy(*instance->templates.shotgunTemplate), owner,
-                               Config::PelletDist);
-}
-
-std::unique_ptr<RocketLauncher> ArmoryFactory::CreateRocketLauncher(Tank& owner) {
-    if (!instance)
-        return nullptr;
-    return MakeWeapon<RocketLauncher>(instance->PlaceCopy(*instance->templates.rkLauncherTemplate),
-                                      owner, Config::RocketDist);
-}
-
-std::unique_ptr<RailGun> ArmoryFactory::CreateRailGun(Tank& owner) {
-    if (!instance)
-        return nullptr;
-    return MakeWeapon<RailGun>(instance->PlaceCopy(*instance->templates.railgunTemplate), owner,
-                               Config::SlugDist);
+    return std::make_unique<Slug>(PlaceCopy(*templates.slugTemplate));
 }
 
 template <>
-std::unique_ptr<Blaster> ArmoryFactory::CreateWeapon<Blaster>(Tank& owner) {
-    return CreateBlaster(owner);
+std::unique_ptr<Blaster> ArmoryFactory::CreateWeapon<Blaster>() {
+    return MakeWeapon<Blaster>(PlaceCopy(*templates.blasterTemplate));
 }
 
 template <>
-std::unique_ptr<ShotGun> ArmoryFactory::CreateWeapon<ShotGun>(Tank& owner) {
-    return CreateShotGun(owner);
+std::unique_ptr<ShotGun> ArmoryFactory::CreateWeapon<ShotGun>() {
+    return MakeWeapon<ShotGun>(PlaceCopy(*templates.shotgunTemplate));
 }
 
 template <>
-std::unique_ptr<RocketLauncher> ArmoryFactory::CreateWeapon<RocketLauncher>(Tank& owner) {
-    return CreateRocketLauncher(owner);
+std::unique_ptr<RocketLauncher> ArmoryFactory::CreateWeapon<RocketLauncher>() {
+    return MakeWeapon<RocketLauncher>(PlaceCopy(*templates.rkLauncherTemplate));
 }
 
 template <>
-std::unique_ptr<RailGun> ArmoryFactory::CreateWeapon<RailGun>(Tank& owner) {
-    return CreateRailGun(owner);
-}
-
-std::unique_ptr<Weapon> ArmoryFactory::CreateWeapon(Tank& owner, ItemType itemType) {
-    switch (itemType) {
-        case ItemType::Blaster:
-            return CreateBlaster(owner);
-        case ItemType::Shotgun:
-            return CreateShotGun(owner);
-        case ItemType::Rocket:
-            return CreateRocketLauncher(owner);
-        case ItemType::RailGun:
-            return CreateRailGun(owner);
-        default:
-            return nullptr;
-    }
+std::unique_ptr<RailGun> ArmoryFactory::CreateWeapon<RailGun>() {
+    return MakeWeapon<RailGun>(PlaceCopy(*templates.railgunTemplate));
 }
 
 }  // namespace tanks

@@ -3,8 +3,8 @@
 // and the three effects. Copies are placed in the battle scene under the scene node the
 // factory was given; the pools own the components made.
 //
-// One factory per battle scene, reached through Instance() (set while it exists). The
-// templates are content: the factory is given them, or builds the default ones that the
+// One factory per battle scene, handed to the pool manager that uses it. The templates
+// are content: the factory is given them, or builds the default ones that the
 // renderer knows how to draw (MakeDefaultTemplates). The effect templates are named
 // "SmallExplosion", "BigExplosion" and "FiredExplosion": the name is an effect's kind.
 #include <memory>
@@ -51,33 +51,19 @@ public:
     ArmoryFactory(const ArmoryFactory&) = delete;
     ArmoryFactory& operator=(const ArmoryFactory&) = delete;
 
-    // The factory of the loaded battle scene, or null.
-    static ArmoryFactory* Instance();
-
     // A new effect (1 s long) of each kind; the small and big explosions play their clip
-    // when shown, the fired explosion none. Null without a factory.
-    static std::unique_ptr<EffectObject> CreateSmallExplosion();
-    static std::unique_ptr<EffectObject> CreateBigExplosion();
-    static std::unique_ptr<EffectObject> CreateFiredExplosion();
+    // when shown, the fired explosion none.
+    std::unique_ptr<EffectObject> CreateSmallExplosion();
+    std::unique_ptr<EffectObject> CreateBigExplosion();
+    std::unique_ptr<EffectObject> CreateFiredExplosion();
 
-    // A new projectile of kind T (Bolt, Pellet, Rocket or Slug), not initialised; null for
-    // any other kind or without a factory.
+    // A new projectile of kind T (Bolt, Pellet, Rocket or Slug), not initialised.
     template <class T>
-    static std::unique_ptr<T> CreateProjectile() {
-        return nullptr;
-    }
-    // A new weapon of kind T prepared for owner with its range; null for any other kind.
+    std::unique_ptr<T> CreateProjectile();
+    // A new weapon of kind T (Blaster, ShotGun, RocketLauncher or RailGun) with its fuzzy
+    // rules built, mounted on no tank. Draws nothing from Random.
     template <class T>
-    static std::unique_ptr<T> CreateWeapon(Tank& owner) {
-        (void)owner;
-        return nullptr;
-    }
-    // The same by ItemType 1 to 4; null for any other value.
-    static std::unique_ptr<Weapon> CreateWeapon(Tank& owner, ItemType itemType);
-    static std::unique_ptr<Blaster> CreateBlaster(Tank& owner);
-    static std::unique_ptr<ShotGun> CreateShotGun(Tank& owner);
-    static std::unique_ptr<RocketLauncher> CreateRocketLauncher(Tank& owner);
-    static std::unique_ptr<RailGun> CreateRailGun(Tank& owner);
+    std::unique_ptr<T> CreateWeapon();
 
     // The default templates: small shapes with the render tags of their kinds.
     static ArmoryTemplates MakeDefaultTemplates();
@@ -102,12 +88,12 @@ std::unique_ptr<Rocket> ArmoryFactory::CreateProjectile<Rocket>();
 template <>
 std::unique_ptr<Slug> ArmoryFactory::CreateProjectile<Slug>();
 template <>
-std::unique_ptr<Blaster> ArmoryFactory::CreateWeapon<Blaster>(Tank& owner);
+std::unique_ptr<Blaster> ArmoryFactory::CreateWeapon<Blaster>();
 template <>
-std::unique_ptr<ShotGun> ArmoryFactory::CreateWeapon<ShotGun>(Tank& owner);
+std::unique_ptr<ShotGun> ArmoryFactory::CreateWeapon<ShotGun>();
 template <>
-std::unique_ptr<RocketLauncher> ArmoryFactory::CreateWeapon<RocketLauncher>(Tank& owner);
+std::unique_ptr<RocketLauncher> ArmoryFactory::CreateWeapon<RocketLauncher>();
 template <>
-std::unique_ptr<RailGun> ArmoryFactory::CreateWeapon<RailGun>(Tank& owner);
+std::unique_ptr<RailGun> ArmoryFactory::CreateWeapon<RailGun>();
 
 }  // namespace tanks

@@ -57,6 +57,12 @@ public:
         first_ = (first_ + 1) % ring_.size();
         --count_;
     }
+    // Makes room for at least `room` objects, so that many go in without allocating.
+    void reserve(std::size_t room) {
+        while (ring_.size() < room) {
+            Grow();
+        }
+    }
     // Empties the queue; the room stays.
     void clear() {
         first_ = 0;

@@ -46,6 +46,18 @@ public:
     }
 
 protected:
+    // Makes room for `count` more objects in every list, so that many can be made, lent and
+    // taken back without allocating.
+    void Reserve(std::size_t count) {
+        owned.reserve(owned.size() + count);
+        actives.reserve(owned.size() + count);
+        inactives.reserve(owned.size() + count);
+    }
+    // Keeps a new object as idle, at the end of the queue (null is ignored).
+    void AdoptIdle(std::unique_ptr<T> made) {
+        if (T* raw = Adopt(std::move(made)))
+            inactives.push_back(raw);
+    }
     // The oldest idle object, taken out of the queue, or null when none is idle.
     T* TakeOldestIdle() {
         if (inactives.empty())

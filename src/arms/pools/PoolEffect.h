@@ -1,5 +1,6 @@
 #pragma once
 // A pool of one effect kind ("SmallExplosion", "BigExplosion" or "FiredExplosion").
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,17 @@ public:
 
     PoolEffect(Instantiate make, std::string kind)
         : instantiate(std::move(make)), type(std::move(kind)) {}
+
+    // Makes `count` idle effects in advance, hidden.
+    void MakeIdle(std::size_t count) {
+        Reserve(count);
+        for (std::size_t i = 0; i < count && instantiate; ++i) {
+            std::unique_ptr<EffectObject> made = instantiate();
+            if (made)
+                made->Hide();
+            AdoptIdle(std::move(made));
+        }
+    }
 
     // The oldest idle effect, or a new one; shown at pos and handed out. Null only when no
     // effect can be made.

@@ -6,45 +6,48 @@
 #include "arms/triggers/TriggerSoundNotify.h"
 
 namespace tanks {
-namespace {
 
-PoolManager* instance = nullptr;
+PoolManager::PoolManager(ArmoryFactory& armory, TriggerFactory& triggers)
+    : triggerFactory(triggers),
+      smallExpPool([&armory] { return armory.CreateSmallExplosion(); }, "SmallExplosion"),
+      bigExpPool([&armory] { return armory.CreateBigExplosion(); }, "BigExplosion"),
+      firedExpPool([&armory] { return armory.CreateFiredExplosion(); }, "FiredExplosion"),
+      boltPool(armory),
+      pelletPool(armory),
+      slugPool(armory),
+      rocketPool(armory),
+      blasterPool(armory),
+      shotgunPool(armory),
+      railgunPool(armory),
+      rlPool(armory) {}
 
-}  // namespace
-
-PoolManager::PoolManager()
-    : smallExpPool(&ArmoryFactory::CreateSmallExplosion, "SmallExplosion"),
-      bigExpPool(&ArmoryFactory::CreateBigExplosion, "BigExplosion"),
-      firedExpPool(&ArmoryFactory::CreateFiredExplosion, "FiredExplosion") {
-    instance = this;
-}
-
-PoolManager::~PoolManager() {
-    if (instance == this)
-        instance = nullptr;
-}
-
-PoolManager* PoolManager::Instance() {
-    return instance;
-}
+PoolManager::~PoolManager() = default;
 
 TriggerSoundNotify* PoolManager::MakeSoundTrigger() {
-    std::unique_ptr<TriggerSoundNotify> made = TriggerFactory::CreateSound();
+    std::unique_ptr<TriggerSoundNotify> made = triggerFactory.CreateSound();
     TriggerSoundNotify* raw = made.get();
-    if (raw)
-        soundTriggers.push_back(std::move(made));
+    soundTriggers.push_back(std::move(made));
     return raw;
 }
 
 void PoolManager::Init(int total) {
-    for (int i = 0; i < total * 10; ++i) {
+    const auto perTank = [total](int count) { return static_cast<std::size_t>(total * count); };
+    const std::size_t sounds = perTank(SoundTriggersPerTank);
+    soundTriggers.reserve(sounds);
+    inactiveSoundTriggers.reserve(sounds);
+    for (std::size_t i = 0; i < sounds; ++i) {
         TriggerSoundNotify* trigger = MakeSoundTrigger();
-        if (!trigger)
-            return;
         trigger->Deactivate();
         inactiveSoundTriggers.push_back(trigger);
     }
     activeSoundTriggers.reserve(soundTriggers.size());
+    blasterPool.MakeIdle(perTank(WeaponsPerTankPerKind));
+    shotgunPool.MakeIdle(perTank(WeaponsPerTankPerKind));
+    rlPool.MakeIdle(perTank(WeaponsPerTankPerKind));
+    railgunPool.MakeIdle(perTank(WeaponsPerTankPerKind));
+    smallExpPool.MakeIdle(perTank(SmallExplosionsPerTank));
+    firedExpPool.MakeIdle(perTank(FiredExplosionsPerTank));
+    bigExpPool.MakeIdle(perTank(BigExplosionsPerTank));
 }
 
 EffectObject* PoolManager::GetSmallExplosion(Vector3 pos) {
@@ -105,8 +108,6 @@ TriggerSoundNotify* PoolManager::GetSoundTrigger(Tank& source, float range) {
         trigger->Activate();
     } else {
         trigger = MakeSoundTrigger();
-        if (!trigger)
-            return nullptr;
     }
     activeSoundTriggers.push_back(trigger);
     trigger->Setup(source, range);

@@ -1,9 +1,11 @@
 #pragma once
 // The pools of the battle scene: one per effect kind, projectile kind and weapon kind,
 // plus the gunshot sound notifications. Every pool reuses its idle objects first-in
-// first-out and makes a new one only when none is idle.
+// first-out and makes a new one only when none is idle. Init makes enough of each in
+// advance that a battle in play makes none.
 //
-// One pool manager per battle scene, reached through Instance() (set while it exists).
+// One pool manager per battle scene; the armory and trigger factories it makes its objects
+// with are the scene's, handed in, and must outlive it.
 #include <memory>
 #include <vector>
 
@@ -26,21 +28,29 @@ namespace tanks {
 class Projectile;
 class Tank;
 class Trigger;
+class TriggerFactory;
 class TriggerSoundNotify;
 class Weapon;
 
 class PoolManager {
 public:
+    // Idle objects made in advance by Init, for each tank of the battle.
+    static constexpr int SoundTriggersPerTank = 10;
+    static constexpr int WeaponsPerTankPerKind = 1;
+    static constexpr int SmallExplosionsPerTank = 6;
+    static constexpr int FiredExplosionsPerTank = 3;
+    static constexpr int BigExplosionsPerTank = 1;
+
     // Every pool starts empty.
-    PoolManager();
+    PoolManager(ArmoryFactory& armory, TriggerFactory& triggers);
     ~PoolManager();
     PoolManager(const PoolManager&) = delete;
     PoolManager& operator=(const PoolManager&) = delete;
 
-    // The pool manager of the loaded battle scene, or null.
-    static PoolManager* Instance();
-
-    // Makes total x 10 idle sound notifications in advance (once, before play).
+    // Makes, for `total` tanks, the idle objects of every pool in advance (the counts per
+    // tank above; once, before play). Making them draws nothing from Random; the
+    // notifications, being entities, take their identifiers now. Projectiles are made as
+    // they are first needed.
     void Init(int total);
 
     // Effects, shown at pos.
@@ -97,6 +107,7 @@ public:
 private:
     TriggerSoundNotify* MakeSoundTrigger();
 
+    TriggerFactory& triggerFactory;
     PoolEffect smallExpPool;
     PoolEffect bigExpPool;
     PoolEffect firedExpPool;

@@ -1,5 +1,8 @@
 #pragma once
-// A pool of one weapon kind (Blaster, ShotGun, RocketLauncher or RailGun).
+// A pool of one weapon kind (Blaster, ShotGun, RocketLauncher or RailGun), made by the
+// battle's armory factory.
+#include <cstddef>
+
 #include "arms/pools/ArmoryFactory.h"
 #include "arms/pools/PoolEntity.h"
 
@@ -10,20 +13,31 @@ class Tank;
 template <class T>
 class PoolWeapon : public PoolEntity<T> {
 public:
-    // The oldest idle weapon, shown, or a new one from the armory factory; handed out and
-    // prepared for owner (mounted, default rounds, ready to fire). Null only when the
-    // factory cannot make one.
+    // `factory` makes the weapons; it must outlive the pool.
+    explicit PoolWeapon(ArmoryFactory& factory) : armory(factory) {}
+
+    // Makes `count` idle weapons in advance, hidden and mounted on no tank.
+    void MakeIdle(std::size_t count) {
+        this->Reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            this->AdoptIdle(armory.CreateWeapon<T>());
+        }
+    }
+
+    // The oldest idle weapon, or a new one from the armory factory; shown, handed out and
+    // prepared for owner (mounted, default rounds, ready to fire).
     T* Get(Tank& owner, float maxDist) {
         T* weapon = this->TakeOldestIdle();
-        if (weapon)
-            weapon->Activate();
-        else
-            weapon = this->Adopt(ArmoryFactory::CreateWeapon<T>(owner));
-        if (!this->HandOut(weapon))
-            return nullptr;
+        if (!weapon)
+            weapon = this->Adopt(armory.CreateWeapon<T>());
+        weapon->Activate();
+        this->HandOut(weapon);
         weapon->Init(owner, maxDist);
         return weapon;
     }
+
+private:
+    ArmoryFactory& armory;
 };
 
 }  // namespace tanks

@@ -39,6 +39,10 @@ bool Trigger::IsTouchingTrigger(Vector2 entityPos, float entityRadius) const {
 }
 
 void Trigger::AddCircularTriggerRegion(Vector2 center, float radius) {
+    if (auto* circle = dynamic_cast<TriggerRegionCircle*>(region_.get())) {
+        circle->Set(center, radius);
+        return;
+    }
     region_ = std::make_unique<TriggerRegionCircle>(center, radius);
 }
 

@@ -48,7 +48,7 @@ public:
 
     // The region's test; false without a region.
     bool IsTouchingTrigger(Vector2 entityPos, float entityRadius) const;
-    // Each replaces any previous region.
+    // Each replaces any previous region (a circle already there is reused).
     void AddCircularTriggerRegion(Vector2 center, float radius);
     void AddRectangularTriggerRegion(Vector2 topLeft, Vector2 bottomRight);
     const TriggerRegion* Region() const { return region_.get(); }

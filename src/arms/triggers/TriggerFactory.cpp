@@ -55,14 +55,8 @@ const SceneObject* TriggerFactory::WeaponTemplate(ItemType wpType) const {
     }
 }
 
-std::unique_ptr<TriggerSoundNotify> TriggerFactory::CreateSound(Tank& /*source*/, float /*range*/) {
-    return CreateSound();
-}
-
 std::unique_ptr<TriggerSoundNotify> TriggerFactory::CreateSound() {
-    if (instance == nullptr)
-        return nullptr;
-    return std::make_unique<TriggerSoundNotify>(instance->Place(*instance->soundTemplate));
+    return std::make_unique<TriggerSoundNotify>(Place(*soundTemplate));
 }
 
 std::unique_ptr<TriggerHealthGiver> TriggerFactory::CreateHealth(float health, Vector2 pos,

@@ -7,8 +7,8 @@
 // variant is the ItemType it gives, and a Sound node for gunshot notifications.
 #include <memory>
 
-#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -30,10 +30,8 @@ public:
     static TriggerFactory* Instance();
 
     // A sound notification on a copy of the sound template; its setup is left to the
-    // caller (the pool manager). Null without a factory.
-    static std::unique_ptr<TriggerSoundNotify> CreateSound(Tank& source, float range);
-    // The same before any shot: the pool manager makes its idle notifications in advance.
-    static std::unique_ptr<TriggerSoundNotify> CreateSound();
+    // caller (the pool manager, which makes its idle notifications in advance).
+    std::unique_ptr<TriggerSoundNotify> CreateSound();
     // A health item, set up. Null without a factory.
     static std::unique_ptr<TriggerHealthGiver> CreateHealth(float health, Vector2 pos, int nodeIdx);
     // A weapon item of the Shotgun, Rocket or RailGun kind, set up; null for any other

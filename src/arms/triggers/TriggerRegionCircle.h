@@ -14,6 +14,12 @@ public:
         return Vector2::DistanceSq(origin_, entityPos) < reach * reach;
     }
 
+    // Moves and resizes the circle in place (a pooled trigger set up again keeps its region).
+    void Set(Vector2 origin, float radius) {
+        origin_ = origin;
+        radius_ = radius;
+    }
+
     Vector2 Origin() const { return origin_; }
     float Radius() const { return radius_; }
 

@@ -9,7 +9,7 @@
 
 namespace tanks {
 
-TriggerSystem::TriggerSystem() = default;
+TriggerSystem::TriggerSystem(PoolManager* poolManager) : pools(poolManager) {}
 
 TriggerSystem::~TriggerSystem() = default;
 
@@ -90,7 +90,7 @@ void TriggerSystem::Dispose(Trigger& trigger) {
     if (owned != nullptr) {
         return;  // an item: freed here
     }
-    if (PoolManager* pools = PoolManager::Instance()) {
+    if (pools != nullptr) {
         pools->RetrieveTrigger(trigger);
     } else {
         trigger.SetInactive();

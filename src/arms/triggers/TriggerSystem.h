@@ -27,12 +27,15 @@
 namespace tanks {
 
 class PathManager;
+class PoolManager;
 class Tank;
 class Trigger;
 
 class TriggerSystem : public ItemSource {
 public:
-    TriggerSystem();
+    // Pooled triggers leaving the list go back to `pools` (not owned; null: they are only
+    // made inactive).
+    explicit TriggerSystem(PoolManager* pools = nullptr);
     ~TriggerSystem() override;
     TriggerSystem(const TriggerSystem&) = delete;
     TriggerSystem& operator=(const TriggerSystem&) = delete;
@@ -86,6 +89,7 @@ private:
     // Empties the trigger's slot: an item is freed, a pooled trigger goes back to the pool.
     void Dispose(Trigger& trigger);
 
+    PoolManager* const pools;
     mutable std::mutex listMutex;
     std::vector<Trigger*> triggers;
     std::vector<Slot> slots;

@@ -20,11 +20,15 @@ Weapon::Weapon(SceneObject& weaponObject, std::unique_ptr<AudioSource> source)
 
 Weapon::~Weapon() = default;
 
-void Weapon::Init(Tank& ownerOfGun, float range) {
+void Weapon::BuildRules() {
     if (!fuzzyModule) {
         fuzzyModule = std::make_unique<FuzzyModule>();
         InitializeFuzzyModule();
     }
+}
+
+void Weapon::Init(Tank& ownerOfGun, float range) {
+    BuildRules();
     maxDist = range;
     ownerOfGun.SetWpTransform(sceneObject);
 }

@@ -11,8 +11,8 @@
 // speeds in world units per second, distances in world units.
 #include <memory>
 
-#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -38,6 +38,8 @@ public:
     // stores the range and mounts the weapon on the owner's turret. Every kind overrides it,
     // calls this first, then the constants' Init below.
     virtual void Init(Tank& owner, float maxDist);
+    // Builds the fuzzy module (variables, sets and rules) unless it is built already.
+    void BuildRules();
     // Fires at a world position if the weapon can; true when a shot was fired.
     virtual bool ShootAt(Vector2 pos) = 0;
     // How good the weapon is at this distance; the base rates LowestDesirability.

@@ -8,6 +8,10 @@ namespace tanks {
 // owner of the brain is being destroyed with them.
 GoalComposite::~GoalComposite() = default;
 
+GoalComposite::GoalComposite(Tank* bot, GoalType goalType) : Goal(bot, goalType) {
+    subGoals.reserve(StackRoom);
+}
+
 void GoalComposite::AddSubgoal(std::unique_ptr<Goal> goal) {
     subGoals.emplace_back(std::move(goal));
 }

@@ -4,6 +4,7 @@
 // handed over as a std::unique_ptr is destroyed then; a composite's own subgoals (kept in
 // GoalSlots of the composite) stay with it and are restarted the next time they are
 // needed, so a brain that changes its mind does not allocate.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -53,7 +54,10 @@ private:
 
 class GoalComposite : public Goal {
 public:
-    using Goal::Goal;
+    // Room on the stack made up front: no composite stacks deeper than this in a battle.
+    static constexpr std::size_t StackRoom = 4;
+
+    GoalComposite(Tank* bot, GoalType goalType);
     ~GoalComposite() override;
 
     // Pushes the goal on top: it becomes the front-most subgoal at once, and is destroyed

@@ -55,7 +55,7 @@ bool GoalExplore::HandleMessage(const Telegram& msg) {
             return true;
         case MessageType::PathReady:
             RemoveAllSubgoals();
-            AddOwnSubgoal(followPath.Start(Owner(), Owner().GetPathPlanner().GetPath(), true));
+            AddOwnSubgoal(followPath.Start(Owner(), Owner().GetPathPlanner(), true));
             return true;
         default:
             return false;

@@ -4,6 +4,7 @@
 
 #include "agent/Tank.h"
 #include "space/locomotion/Movement.h"
+#include "space/nav/PathPlanner.h"
 
 namespace tanks {
 
@@ -12,9 +13,20 @@ GoalFollowPath::GoalFollowPath(Tank& bot, std::vector<Vector2> path, bool change
       movePath(std::move(path)),
       isChangingHeading(changeHeading) {}
 
+GoalFollowPath::GoalFollowPath(Tank& bot, const PathPlanner& planner, bool changeHeading)
+    : Goal(&bot, GoalType::FollowPath), isChangingHeading(changeHeading) {
+    planner.CopyPath(movePath);
+}
+
 void GoalFollowPath::Restart(const std::vector<Vector2>& path, bool changeHeading) {
     status = GoalStatus::Inactive;
     movePath.assign(path.begin(), path.end());
+    isChangingHeading = changeHeading;
+}
+
+void GoalFollowPath::Restart(const PathPlanner& planner, bool changeHeading) {
+    status = GoalStatus::Inactive;
+    planner.CopyPath(movePath);
     isChangingHeading = changeHeading;
 }
 

@@ -2,7 +2,7 @@
 // Drives the bot's locomotion along a planned path. The goal keeps its own copy of the
 // points, and the locomotion keeps another, so a path started by a goal that has been
 // discarded is still followed safely. A restarted goal copies the new path into the room
-// of the old one.
+// of the old one, or takes it from the planner straight into that room.
 #include <vector>
 
 #include "brain/goals/Goal.h"
@@ -10,11 +10,16 @@
 
 namespace tanks {
 
+class PathPlanner;
+
 class GoalFollowPath : public Goal {
 public:
     GoalFollowPath(Tank& bot, std::vector<Vector2> path, bool changeHeading);
-    // As the constructor leaves it (see GoalSlot).
+    // The planner's last path, copied under its lock.
+    GoalFollowPath(Tank& bot, const PathPlanner& planner, bool changeHeading);
+    // As the constructors leave it (see GoalSlot), reusing the room of the old path.
     void Restart(const std::vector<Vector2>& path, bool changeHeading);
+    void Restart(const PathPlanner& planner, bool changeHeading);
 
     void Activate() override;
     // Completed once the bot is at the path's last point.

@@ -1,22 +1,24 @@
 #include "brain/goals/GoalGetItem.h"
 
-#include <memory>
-
 #include "agent/BattleContext.h"
 #include "agent/Tank.h"
 #include "arms/triggers/Trigger.h"
 #include "arms/triggers/TriggerSystem.h"
-#include "brain/goals/GoalFollowPath.h"
-#include "brain/goals/GoalWander.h"
 #include "entity/Telegram.h"
 #include "space/nav/PathPlanner.h"
 
 namespace tanks {
 
+void GoalGetItem::Restart(ItemType item) {
+    RestartComposite();
+    itemType = item;
+    giverItem = ItemHandle{};
+}
+
 void GoalGetItem::Activate() {
     status = GoalStatus::Active;
     giverItem = ItemHandle{};
-    AddSubgoal(std::make_unique<GoalWander>(Owner()));
+    AddOwnSubgoal(wander.Start(Owner()));
     Owner().GetPathPlanner().RequestPathTo(itemType);
 }
 
@@ -55,8 +57,7 @@ bool GoalGetItem::HandleMessage(const Telegram& msg) {
         case MessageType::PathReady: {
             const auto* found = static_cast<const Trigger*>(msg.extraInfo);
             RemoveAllSubgoals();
-            AddSubgoal(std::make_unique<GoalFollowPath>(Owner(), Owner().GetPathPlanner().GetPath(),
-                                                        true));
+            AddOwnSubgoal(followPath.Start(Owner(), Owner().GetPathPlanner(), true));
             giverItem = found != nullptr ? found->Handle() : ItemHandle{};
             return true;
         }

@@ -9,6 +9,8 @@
 // were freed: the tank reports such an answer as a failed search (see Tank), and the brain
 // decides again.
 #include "brain/goals/GoalComposite.h"
+#include "brain/goals/GoalFollowPath.h"
+#include "brain/goals/GoalWander.h"
 #include "space/nav/ItemSource.h"
 #include "vocabulary/Config.h"
 
@@ -20,6 +22,8 @@ class GoalGetItem : public GoalComposite {
 public:
     GoalGetItem(Tank& bot, ItemType item)
         : GoalComposite(&bot, GoalType::GetItem), itemType(item) {}
+    // As the constructor leaves it (see GoalSlot).
+    void Restart(ItemType item);
 
     void Activate() override;
     GoalStatus Process() override;
@@ -36,6 +40,8 @@ private:
 
     ItemType itemType;
     ItemHandle giverItem;  // unset until a path to an item is known
+    GoalSlot<GoalWander> wander;
+    GoalSlot<GoalFollowPath> followPath;
 };
 
 }  // namespace tanks

@@ -49,8 +49,7 @@ bool GoalMoveToPosition::HandleMessage(const Telegram& msg) {
             return true;
         case MessageType::PathReady:
             RemoveAllSubgoals();
-            AddOwnSubgoal(
-                followPath.Start(Owner(), Owner().GetPathPlanner().GetPath(), isChangingHeading));
+            AddOwnSubgoal(followPath.Start(Owner(), Owner().GetPathPlanner(), isChangingHeading));
             return true;
         default:
             return false;

@@ -8,7 +8,9 @@
 
 namespace tanks {
 
-PathManager::PathManager(Mode managerMode) : mode(managerMode) {}
+PathManager::PathManager(Mode managerMode) : mode(managerMode) {
+    pathRequests.reserve(QueueRoom);
+}
 
 PathManager::~PathManager() {
     Stop();
@@ -64,6 +66,12 @@ void PathManager::Enqueue(PathRequest request) {
     queueChanged.notify_one();
 }
 
+PathRequest PathManager::PopOldest() {
+    PathRequest oldest = pathRequests.front();
+    pathRequests.erase(pathRequests.begin());
+    return oldest;
+}
+
 void PathManager::BeginFrame() {
     if (mode == Mode::Lockstep) {
         while (RunNext()) {
@@ -87,8 +95,7 @@ bool PathManager::RunNext() {
     if (pathRequests.empty() || worker.joinable()) {
         return false;
     }
-    PathRequest request = pathRequests.front();
-    pathRequests.pop_front();
+    PathRequest request = PopOldest();
     guard.unlock();
     request.Find(searches, itemSource.load());
     return true;
@@ -121,8 +128,7 @@ void PathManager::Process() {
         if (!isPlaying.load()) {
             return;
         }
-        PathRequest request = pathRequests.front();
-        pathRequests.pop_front();
+        PathRequest request = PopOldest();
         inHand = request.Planner();
         guard.unlock();
         request.Find(searches, itemSource.load());

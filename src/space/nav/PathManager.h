@@ -21,7 +21,7 @@
 // One manager per battle, handed to the tanks' planners by the battle's context.
 #include <atomic>
 #include <condition_variable>
-#include <deque>
+#include <cstddef>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,6 +40,8 @@ class PathPlanner;
 class PathManager {
 public:
     enum class Mode { Worker, Lockstep };
+    // Requests the queue holds without allocating: more than one per tank of a full battle.
+    static constexpr std::size_t QueueRoom = 64;
 
     explicit PathManager(Mode mode = Mode::Worker);
     ~PathManager();
@@ -83,18 +85,20 @@ public:
 
 private:
     void Enqueue(PathRequest request);
+    // Takes the oldest request off the queue, which must not be empty; under the lock.
+    PathRequest PopOldest();
     void Process();
 
     const Mode mode;
     std::atomic<bool> isPlaying{true};
     std::atomic<const ItemSource*> itemSource{nullptr};
     mutable std::mutex queueMutex;
-    std::condition_variable queueChanged;  // a request was added, or the manager is ending
-    std::condition_variable delivered;     // the worker finished a request
-    std::deque<PathRequest> pathRequests;
-    const PathPlanner* inHand = nullptr;  // the planner of the request being searched
-    std::vector<PathPlanner*> planners;   // attached, frame thread only
-    PathSearches searches;                // the worker's tables (the frame thread's in lockstep)
+    std::condition_variable queueChanged;   // a request was added, or the manager is ending
+    std::condition_variable delivered;      // the worker finished a request
+    std::vector<PathRequest> pathRequests;  // oldest first; room for QueueRoom made up front
+    const PathPlanner* inHand = nullptr;    // the planner of the request being searched
+    std::vector<PathPlanner*> planners;     // attached, frame thread only
+    PathSearches searches;                  // the worker's tables (the frame thread's in lockstep)
     std::thread worker;
 };
 

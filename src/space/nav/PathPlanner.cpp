@@ -75,6 +75,11 @@ std::vector<Vector2> PathPlanner::GetPath() const {
     return path;
 }
 
+void PathPlanner::CopyPath(std::vector<Vector2>& points) const {
+    std::lock_guard<std::mutex> guard(lock);
+    points.assign(path.begin(), path.end());
+}
+
 float PathPlanner::GetPathCost() const {
     std::lock_guard<std::mutex> guard(lock);
     if (path.size() < 2) {
@@ -104,51 +109,51 @@ const std::vector<Wall2D>& PathPlanner::Walls() const {
     return map != nullptr ? map->GetWalls() : noWalls;
 }
 
-std::vector<Vector2> PathPlanner::BuildPoints(const std::vector<const Node*>& nodePath,
-                                              bool withEnd) const {
-    std::vector<Vector2> points;
-    points.reserve(nodePath.size() + 2);
+void PathPlanner::BuildPoints(const std::vector<const Node*>& nodePath, bool withEnd) {
+    scratch.clear();
+    scratch.reserve(nodePath.size() + 2);
     std::lock_guard<std::mutex> guard(lock);
-    points.push_back(start);
+    scratch.push_back(start);
     for (const Node* node : nodePath) {
-        points.push_back(node->worldPosition.XY());
+        scratch.push_back(node->worldPosition.XY());
     }
     if (withEnd) {
-        points.push_back(end);
+        scratch.push_back(end);
     }
-    return points;
 }
 
-void PathPlanner::Publish(std::vector<Vector2>&& points, Result newResult) {
+void PathPlanner::Publish(Result newResult) {
     {
         std::lock_guard<std::mutex> guard(lock);
-        path = std::move(points);
+        path.swap(scratch);
     }
     result.store(newResult);
 }
 
 void PathPlanner::SetPosPath(const std::vector<const Node*>* nodePath) {
     if (nodePath == nullptr || nodePath->size() <= 1) {
-        Publish({}, Result::Failed);
+        scratch.clear();
+        Publish(Result::Failed);
         return;
     }
-    std::vector<Vector2> points = BuildPoints(*nodePath, true);
-    SmoothPathPrecise(points, SmoothingRadius(), Walls());
-    Publish(std::move(points), Result::FoundPos);
+    BuildPoints(*nodePath, true);
+    SmoothPathPrecise(scratch, SmoothingRadius(), Walls());
+    Publish(Result::FoundPos);
 }
 
 void PathPlanner::SetItemPath(const std::vector<const Node*>* nodePath, ItemHandle foundItem) {
     if (nodePath == nullptr || nodePath->size() <= 1) {
-        Publish({}, Result::Failed);
+        scratch.clear();
+        Publish(Result::Failed);
         return;
     }
-    std::vector<Vector2> points = BuildPoints(*nodePath, false);
-    SmoothPathPrecise(points, SmoothingRadius(), Walls());
+    BuildPoints(*nodePath, false);
+    SmoothPathPrecise(scratch, SmoothingRadius(), Walls());
     {
         std::lock_guard<std::mutex> guard(lock);
         item = foundItem;
     }
-    Publish(std::move(points), Result::FoundItem);
+    Publish(Result::FoundItem);
 }
 
 float PathPlanner::SmoothingRadius() const {

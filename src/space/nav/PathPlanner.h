@@ -9,7 +9,8 @@
 // handle for an item search) or NoPath, and the owner's report runs inside UpdateGame.
 //
 // Threads: the worker writes path, item and result; the frame thread reads path and
-// item and reads and resets result. The path is built apart and published whole under
+// item and reads and resets result. The path is built apart (in a scratch list only the
+// worker touches) and published whole under
 // the planner's lock, before result, so a reader sees the old or the complete new path.
 // start and end (written by each request, read by the worker when it delivers) are under
 // the same lock. A result delivered after a newer request is reported like the newer one;
@@ -54,6 +55,8 @@ public:
     void UpdateGame();
     // A copy of the last path found (empty after a failed search).
     std::vector<Vector2> GetPath() const;
+    // The same into the caller's list, reusing its room.
+    void CopyPath(std::vector<Vector2>& points) const;
     // The length of the last path, or -999 when it has fewer than 2 points.
     float GetPathCost() const;
     Result GetResult() const { return result.load(); }
@@ -81,9 +84,11 @@ public:
     void SetWalls(const std::vector<Wall2D>* wallList);
 
 private:
-    // The owner's position, the node centres and, for a position search, the goal.
-    std::vector<Vector2> BuildPoints(const std::vector<const Node*>& nodePath, bool withEnd) const;
-    void Publish(std::vector<Vector2>&& points, Result newResult);
+    // The owner's position, the node centres and, for a position search, the goal, into
+    // the worker's scratch list.
+    void BuildPoints(const std::vector<const Node*>& nodePath, bool withEnd);
+    // Swaps the scratch list in as the path (an empty one after a failed search).
+    void Publish(Result newResult);
     const std::vector<Wall2D>& Walls() const;
     float SmoothingRadius() const;
 
@@ -95,6 +100,9 @@ private:
     Vector2 end;
     float radius = 0.0f;  // the owner's bounding radius at the last request
     std::vector<Vector2> path;
+    // The worker builds the next path here; it changes places with path when published,
+    // so both keep their room and a planner that has planned a few times allocates nothing.
+    std::vector<Vector2> scratch;
     ItemHandle item;
     std::atomic<Result> result{Result::None};
     const std::vector<Wall2D>* walls = nullptr;
