@@ -7,9 +7,9 @@
 namespace tanks::game {
 
 double FrameStats::PercentileMs(int percent) const {
-    if (seconds_.empty())
+    if (seconds.empty())
         return 0.0;
-    std::vector<double> sorted = seconds_;
+    std::vector<double> sorted = seconds;
     std::sort(sorted.begin(), sorted.end());
     const std::size_t at =
         std::min(sorted.size() - 1, sorted.size() * static_cast<std::size_t>(percent) / 100);

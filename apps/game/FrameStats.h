@@ -7,9 +7,9 @@ namespace tanks::game {
 
 class FrameStats {
 public:
-    explicit FrameStats(std::size_t frames) { seconds_.reserve(frames); }
-    void Add(double seconds) { seconds_.push_back(seconds); }
-    std::size_t Count() const { return seconds_.size(); }
+    explicit FrameStats(std::size_t frames) { seconds.reserve(frames); }
+    void Add(double frameSeconds) { seconds.push_back(frameSeconds); }
+    std::size_t Count() const { return seconds.size(); }
     // [Units: milliseconds]
     double MedianMs() const { return PercentileMs(50); }
     double P99Ms() const { return PercentileMs(99); }
@@ -18,7 +18,7 @@ public:
 
 private:
     double PercentileMs(int percent) const;
-    std::vector<double> seconds_;
+    std::vector<double> seconds;
 };
 
 // Seconds of processor time this process has used, all threads together.

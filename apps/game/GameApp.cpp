@@ -32,19 +32,19 @@ int RunGame(const GameOptions& options) {
     return app ? app->Run() : 1;
 }
 
-GameApp::GameApp(const GameOptions& options, Input& input)
-    : options_(options),
-      input_(input),
-      translator_(input),
-      gamepads_(input),
-      sticks_(input.MoveStick(), input.AimStick()) {}
+GameApp::GameApp(const GameOptions& gameOptions, Input& playerInput)
+    : options(gameOptions),
+      input(playerInput),
+      translator(playerInput),
+      gamepads(playerInput),
+      sticks(playerInput.MoveStick(), playerInput.AimStick()) {}
 
-std::unique_ptr<GameApp> GameApp::Open(const GameOptions& options) {
+std::unique_ptr<GameApp> GameApp::Open(const GameOptions& gameOptions) {
     if (!frontend::HasUsableDisplay(frontend::DisplayEnvironment::FromProcess())) {
         PrintNoDisplay();
         return nullptr;
     }
-    std::unique_ptr<GameApp> app(new GameApp(options, Input::Main()));
+    std::unique_ptr<GameApp> app(new GameApp(gameOptions, Input::Main()));
     if (!app->OpenWindow()) {
         PrintNoDisplay();
         return nullptr;
@@ -53,36 +53,36 @@ std::unique_ptr<GameApp> GameApp::Open(const GameOptions& options) {
 }
 
 bool GameApp::OpenWindow() {
-    sdl_ = frontend::SdlSession::Start(frontend::SdlSession::kWindowSubsystems);
-    if (!sdl_)
+    sdl = frontend::SdlSession::Start(frontend::SdlSession::kWindowSubsystems);
+    if (!sdl)
         return false;
     Preferences& prefs = Preferences::Main();
     frontend::Window::Options windowOptions;
     windowOptions.settings = frontend::WindowSettings::Load(prefs);
-    if (options_.benchFrames > 0) {
+    if (options.benchFrames > 0) {
         windowOptions.settings = {};
         windowOptions.settings.width = 1280;
         windowOptions.settings.height = 720;
         windowOptions.settings.fullscreen = false;
         windowOptions.allowAccelerated = false;
     }
-    window_ = frontend::Window::Open(windowOptions);
-    if (!window_)
+    window = frontend::Window::Open(windowOptions);
+    if (!window)
         return false;
-    font_ = frontend::FontAtlas::Create(window_->Renderer());
-    canvas_ = std::make_unique<frontend::Canvas>(window_->Renderer());
-    canvas_->SetFont(font_.get());
-    audio_ = std::make_unique<frontend::MixerAudioBackend>();
-    Audio::SetBackend(audio_.get());
-    music_ = std::make_unique<AudioClip>(frontend::MakeAmbientLoop());
-    pacer_.SetRate(frontend::FramePacer::RateFor(window_->HasVsync(), window_->RefreshRate()));
-    request_ = options_.Request(frontend::LoadScheme(prefs));
-    const bool touch = request_.scheme == ControlScheme::Touch;
-    translator_.SetTouchSticks(touch ? &sticks_ : nullptr, true);
+    font = frontend::FontAtlas::Create(window->Renderer());
+    canvas = std::make_unique<frontend::Canvas>(window->Renderer());
+    canvas->SetFont(font.get());
+    audio = std::make_unique<frontend::MixerAudioBackend>();
+    Audio::SetBackend(audio.get());
+    music = std::make_unique<AudioClip>(frontend::MakeAmbientLoop());
+    pacer.SetRate(frontend::FramePacer::RateFor(window->HasVsync(), window->RefreshRate()));
+    request = options.Request(frontend::LoadScheme(prefs));
+    const bool touch = request.scheme == ControlScheme::Touch;
+    translator.SetTouchSticks(touch ? &sticks : nullptr, true);
     FollowOutputSize();
     StartBattle();
     SoundManager::HasSound();  // reads the stored switch once
-    audio_->PlayMusic(*music_, kMusicVolume);
+    audio->PlayMusic(*music, kMusicVolume);
     UpdateMusic();
     return true;
 }
@@ -90,40 +90,40 @@ bool GameApp::OpenWindow() {
 void GameApp::StartBattle() {
     GameSetup& setup = GameSetup::Shared();
     setup.Init(Preferences::Main());
-    if (options_.benchFrames > 0) {
+    if (options.benchFrames > 0) {
         setup.mapIdx = 7;
         setup.mode = GameMode::Survival;
         setup.totalPlayer = 12;
         setup.hasFOV = false;
     }
-    frontend::ApplyRequest(setup, request_);
-    BattleOptions battleOptions = frontend::PrepareBattle(request_);
-    battleOptions.userDrivenByBot = options_.benchFrames > 0;
-    battle_ = std::make_unique<frontend::BattleSession>(setup, battleOptions, request_.scheme,
-                                                        input_, camera_);
+    frontend::ApplyRequest(setup, request);
+    BattleOptions battleOptions = frontend::PrepareBattle(request);
+    battleOptions.userDrivenByBot = options.benchFrames > 0;
+    battle = std::make_unique<frontend::BattleSession>(setup, battleOptions, request.scheme, input,
+                                                       camera);
 }
 
 GameApp::~GameApp() {
-    battle_.reset();  // its sounds go while the backend is still installed
+    battle.reset();  // its sounds go while the backend is still installed
     Audio::SetBackend(nullptr);
 }
 
 void GameApp::FollowOutputSize() {
-    const frontend::PixelSize output = window_->OutputSize();
-    camera_.SetViewport(output);
-    translator_.SetPixelScale(window_->PixelScaleX(), window_->PixelScaleY());
-    translator_.SetOutputSize(output);
-    sticks_.SetLayout(frontend::TouchSticks::LayoutFor(output));
+    const frontend::PixelSize output = window->OutputSize();
+    camera.SetViewport(output);
+    translator.SetPixelScale(window->PixelScaleX(), window->PixelScaleY());
+    translator.SetOutputSize(output);
+    sticks.SetLayout(frontend::TouchSticks::LayoutFor(output));
 }
 
 bool GameApp::HandleEvent(const SDL_Event& event) {
-    switch (window_->HandleEvent(event)) {
+    switch (window->HandleEvent(event)) {
         case frontend::WindowSignal::CloseRequested:
             return false;
         case frontend::WindowSignal::FocusLost:
-            translator_.ReleaseAll();
-            if (battle_ && !options_.TakesScreenshot() && options_.benchFrames == 0)
-                battle_->Pause();
+            translator.ReleaseAll();
+            if (battle && !options.TakesScreenshot() && options.benchFrames == 0)
+                battle->Pause();
             break;
         case frontend::WindowSignal::Resized:
         case frontend::WindowSignal::FullscreenChanged:
@@ -133,14 +133,14 @@ bool GameApp::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
-    if (gamepads_.Handle(event))
+    if (gamepads.Handle(event))
         return true;
-    translator_.Handle(event);
+    translator.Handle(event);
     return true;
 }
 
 bool GameApp::PollEvents() {
-    translator_.BeginFrame();
+    translator.BeginFrame();
     SDL_Event event;
     bool any = false;
     while (SDL_PollEvent(&event) != 0) {
@@ -148,32 +148,32 @@ bool GameApp::PollEvents() {
         if (!HandleEvent(event))
             return false;
     }
-    if (!any && battle_->IsPaused() && !options_.TakesScreenshot() &&
+    if (!any && battle->IsPaused() && !options.TakesScreenshot() &&
         SDL_WaitEventTimeout(&event, kPausedWaitMs) != 0 && !HandleEvent(event)) {
         return false;  // paused: sleep until something happens
     }
-    while (window_->IsMinimised()) {  // draw nothing, use no processor
+    while (window->IsMinimised()) {  // draw nothing, use no processor
         if (SDL_WaitEvent(&event) == 0 || !HandleEvent(event))
             return false;
-        pacer_.Restart();
+        pacer.Restart();
     }
-    gamepads_.Update();
-    camera_.ZoomBySteps(translator_.WheelSteps());
+    gamepads.Update();
+    camera.ZoomBySteps(translator.WheelSteps());
     return true;
 }
 
 void GameApp::UpdateMusic() {
-    audio_->SetMuted(!SoundManager::LastKnownHasSound());
+    audio->SetMuted(!SoundManager::LastKnownHasSound());
 }
 
 void GameApp::Draw() {
-    battle_->Draw(*canvas_, request_.scheme == ControlScheme::Touch ? &sticks_ : nullptr);
-    canvas_->Flush();
+    battle->Draw(*canvas, request.scheme == ControlScheme::Touch ? &sticks : nullptr);
+    canvas->Flush();
 }
 
 int GameApp::SaveScreenshot() {
     std::string error;
-    if (!frontend::SaveScreenshot(window_->Renderer(), options_.screenshot, &error)) {
+    if (!frontend::SaveScreenshot(window->Renderer(), options.screenshot, &error)) {
         std::cerr << "tanks: screenshot not written: " << error << '\n';
         return 1;
     }
@@ -182,39 +182,39 @@ int GameApp::SaveScreenshot() {
 
 void GameApp::StoreSettings() {
     Preferences& prefs = Preferences::Main();
-    window_->Settings().Store(prefs);
-    if (options_.scheme)
-        frontend::StoreScheme(prefs, *options_.scheme);
+    window->Settings().Store(prefs);
+    if (options.scheme)
+        frontend::StoreScheme(prefs, *options.scheme);
     prefs.Flush();
 }
 
 int GameApp::RunBench() {
-    const auto frames = static_cast<std::size_t>(options_.benchFrames);
+    const auto frames = static_cast<std::size_t>(options.benchFrames);
     FrameStats update(frames), draw(frames);
     for (std::size_t frame = 0; frame < frames; ++frame) {
         if (!PollEvents())
             break;
         const double start = frontend::FramePacer::Now();
-        battle_->Update(kFixedStep, gamepads_.RightTrigger());
+        battle->Update(kFixedStep, gamepads.RightTrigger());
         const double updated = frontend::FramePacer::Now();
         Draw();
-        SDL_RenderPresent(&window_->Renderer());
+        SDL_RenderPresent(&window->Renderer());
         const double drawn = frontend::FramePacer::Now();
         update.Add(updated - start);
         draw.Add(drawn - updated);
     }
-    battle_->Pause();
+    battle->Pause();
     const double wallStart = frontend::FramePacer::Now();
     const double cpuStart = ProcessCpuSeconds();
     for (int frame = 0; frame < kBenchPausedFrames && PollEvents(); ++frame) {
-        battle_->Update(kFixedStep);
+        battle->Update(kFixedStep);
         Draw();
-        SDL_RenderPresent(&window_->Renderer());
+        SDL_RenderPresent(&window->Renderer());
     }
     const double wall = frontend::FramePacer::Now() - wallStart;
     const double cpu = ProcessCpuSeconds() - cpuStart;
     std::cout << "frames " << update.Count() << " (12 tanks, survival, map 7, 1280x720, "
-              << (window_->IsAccelerated() ? "accelerated" : "software") << " renderer)\n"
+              << (window->IsAccelerated() ? "accelerated" : "software") << " renderer)\n"
               << "update: " << update.Summary() << "\n"
               << "draw:   " << draw.Summary() << "\n"
               << "paused: " << static_cast<int>(cpu / std::max(wall, 1e-6) * 100.0 + 0.5)
@@ -223,7 +223,7 @@ int GameApp::RunBench() {
 }
 
 int GameApp::Run() {
-    if (options_.benchFrames > 0)
+    if (options.benchFrames > 0)
         return RunBench();
     double last = frontend::FramePacer::Now();
     int exitCode = 0;
@@ -231,22 +231,22 @@ int GameApp::Run() {
         if (!PollEvents())
             break;
         const double now = frontend::FramePacer::Now();
-        const float step = options_.TakesScreenshot()
+        const float step = options.TakesScreenshot()
                                ? kFixedStep
                                : std::min(static_cast<float>(now - last), kLongestStep);
         last = now;
-        battle_->Update(step, gamepads_.RightTrigger());
+        battle->Update(step, gamepads.RightTrigger());
         UpdateMusic();
-        if (battle_->QuitRequested())
+        if (battle->QuitRequested())
             break;
         Draw();
-        if (options_.TakesScreenshot() && frame >= options_.frames) {
+        if (options.TakesScreenshot() && frame >= options.frames) {
             exitCode = SaveScreenshot();
             break;
         }
-        SDL_RenderPresent(&window_->Renderer());
-        if (!battle_->IsPaused())
-            pacer_.WaitForNextFrame();
+        SDL_RenderPresent(&window->Renderer());
+        if (!battle->IsPaused())
+            pacer.WaitForNextFrame();
     }
     StoreSettings();
     return exitCode;

@@ -31,7 +31,7 @@ int RunGame(const GameOptions& options);
 class GameApp {
 public:
     // Null, after printing why in one line, when there is no display or SDL fails.
-    static std::unique_ptr<GameApp> Open(const GameOptions& options);
+    static std::unique_ptr<GameApp> Open(const GameOptions& gameOptions);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -40,7 +40,7 @@ public:
     int Run();
 
 private:
-    GameApp(const GameOptions& options, Input& input);
+    GameApp(const GameOptions& gameOptions, Input& playerInput);
     bool OpenWindow();
     void StartBattle();
     void FollowOutputSize();
@@ -55,21 +55,21 @@ private:
     // The --bench-frames run; the exit code.
     int RunBench();
 
-    GameOptions options_;
-    frontend::BattleRequest request_;
-    Input& input_;
-    std::unique_ptr<frontend::SdlSession> sdl_;
-    std::unique_ptr<frontend::Window> window_;
-    std::unique_ptr<frontend::FontAtlas> font_;
-    std::unique_ptr<frontend::Canvas> canvas_;
-    std::unique_ptr<frontend::MixerAudioBackend> audio_;
-    std::unique_ptr<AudioClip> music_;
-    frontend::Camera camera_;
-    frontend::InputTranslator translator_;
-    frontend::GamepadDevices gamepads_;
-    frontend::TouchSticks sticks_;
-    frontend::FramePacer pacer_;
-    std::unique_ptr<frontend::BattleSession> battle_;
+    GameOptions options;
+    frontend::BattleRequest request;
+    Input& input;
+    std::unique_ptr<frontend::SdlSession> sdl;
+    std::unique_ptr<frontend::Window> window;
+    std::unique_ptr<frontend::FontAtlas> font;
+    std::unique_ptr<frontend::Canvas> canvas;
+    std::unique_ptr<frontend::MixerAudioBackend> audio;
+    std::unique_ptr<AudioClip> music;
+    frontend::Camera camera;
+    frontend::InputTranslator translator;
+    frontend::GamepadDevices gamepads;
+    frontend::TouchSticks sticks;
+    frontend::FramePacer pacer;
+    std::unique_ptr<frontend::BattleSession> battle;
 };
 
 }  // namespace tanks::game

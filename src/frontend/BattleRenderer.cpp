@@ -20,16 +20,16 @@ void BattleRenderer::DrawWorld(Canvas& canvas, const Camera& camera, const Battl
     const Vector2 half = camera.VisibleSize() * 0.5f;
     const bool lit = view.Scene().lit;
     if (lit)
-        lights_.Build(view);
+        lights.Build(view);
     const PaintContext ctx{canvas,
                            camera.Centre() - half,
                            camera.Centre() + half,
                            camera.PixelsPerUnit(),
-                           lit ? &lights_ : nullptr,
+                           lit ? &lights : nullptr,
                            realTime};
     DrawFloor(ctx, view);
     if (lit)
-        DrawLightPools(ctx, lights_);
+        DrawLightPools(ctx, lights);
     DrawFlatProps(ctx, view);
     DrawItems(ctx, view);
     DrawWalls(ctx, view);

@@ -22,7 +22,7 @@ public:
                    const SlugTrails& slugs, float realTime);
 
 private:
-    LightField lights_;
+    LightField lights;
 };
 
 }  // namespace tanks::frontend

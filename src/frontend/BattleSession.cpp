@@ -14,25 +14,25 @@
 
 namespace tanks::frontend {
 
-BattleSession::BattleSession(GameSetup& setup, BattleOptions options, ControlScheme scheme,
-                             Input& input, Camera& camera)
-    : input_(input), camera_(camera), scheme_(scheme) {
-    scene_ = std::make_unique<BattleScene>(setup, options);
+BattleSession::BattleSession(GameSetup& setup, BattleOptions options, ControlScheme controlScheme,
+                             Input& playerInput, Camera& viewCamera)
+    : input(playerInput), camera(viewCamera), scheme(controlScheme) {
+    scene = std::make_unique<BattleScene>(setup, options);
     // The pointer is in renderer pixels, as the camera maps them.
-    scene_->Controls().SetScreenToWorld(
-        [this](Vector2 pixel) { return camera_.ScreenToWorld(pixel); });
-    camera_.SetCentre(scene_->View().CameraCentre());
-    layout_.Build(camera_.Viewport(), CurrentHudState());
+    scene->Controls().SetScreenToWorld(
+        [this](Vector2 pixel) { return camera.ScreenToWorld(pixel); });
+    camera.SetCentre(scene->View().CameraCentre());
+    layout.Build(camera.Viewport(), CurrentHudState());
 }
 
 BattleSession::~BattleSession() {
-    input_.SetPointerOverWidget(false);
+    input.SetPointerOverWidget(false);
 }
 
 HudState BattleSession::CurrentHudState() const {
-    const IngameMenu& menu = scene_->Menu();
+    const IngameMenu& menu = scene->Menu();
     HudState state;
-    state.spectating = scene_->Controls().SwitchCamActionsShown();
+    state.spectating = scene->Controls().SwitchCamActionsShown();
     state.matchResult = menu.matchResultShown;
     state.gameResult = menu.gameResultShown;
     state.paused = menu.pausePanelShown && !state.matchResult && !state.gameResult;
@@ -40,16 +40,16 @@ HudState BattleSession::CurrentHudState() const {
 }
 
 void BattleSession::ReadPointer() {
-    layout_.Build(camera_.Viewport(), CurrentHudState());
-    hovered_ = scheme_ == ControlScheme::Keyboard ? layout_.Hit(input_.PointerPosition()) : nullptr;
-    input_.SetPointerOverWidget(hovered_ != nullptr);
-    if (hovered_ != nullptr && input_.GetMouseButtonDown(MouseButton::Left))
-        Act(*hovered_);
+    layout.Build(camera.Viewport(), CurrentHudState());
+    hovered = scheme == ControlScheme::Keyboard ? layout.Hit(input.PointerPosition()) : nullptr;
+    input.SetPointerOverWidget(hovered != nullptr);
+    if (hovered != nullptr && input.GetMouseButtonDown(MouseButton::Left))
+        Act(*hovered);
 }
 
 void BattleSession::Act(const HudWidget& widget) {
-    IngameMenu& menu = scene_->Menu();
-    UserInput& controls = scene_->Controls();
+    IngameMenu& menu = scene->Menu();
+    UserInput& controls = scene->Controls();
     switch (widget.action) {
         case HudAction::Weapon: {
             const auto index = static_cast<std::size_t>(widget.weapon);
@@ -76,7 +76,7 @@ void BattleSession::Act(const HudWidget& widget) {
             controls.ClickNextBot();
             break;
         case HudAction::Quit:
-            quit_ = true;
+            quit = true;
             break;
         case HudAction::None:
             break;
@@ -85,9 +85,9 @@ void BattleSession::Act(const HudWidget& widget) {
 
 // The next weapon in `step`'s direction that has rounds (the blaster always has).
 void BattleSession::CycleWeapon(int step) {
-    UserInput& controls = scene_->Controls();
+    UserInput& controls = scene->Controls();
     const auto& buttons = controls.Weapons();
-    const std::string_view current = scene_->Hud().WpText();
+    const std::string_view current = scene->Hud().WpText();
     int index = 1;
     for (int i = 1; i <= 4; ++i) {
         if (ItemKindName(static_cast<ItemType>(i)) == current)
@@ -105,45 +105,45 @@ void BattleSession::CycleWeapon(int step) {
 
 void BattleSession::Update(float realSeconds, float rightTrigger) {
     ReadPointer();
-    if (scheme_ == ControlScheme::Gamepad) {
-        if (const int step = gamepad_.Update(input_, rightTrigger); step != 0)
+    if (scheme == ControlScheme::Gamepad) {
+        if (const int step = gamepad.Update(input, rightTrigger); step != 0)
             CycleWeapon(step);
-        if (input_.Pad().GetButtonDown(PadButton::Start)) {
-            IngameMenu& menu = scene_->Menu();
+        if (input.Pad().GetButtonDown(PadButton::Start)) {
+            IngameMenu& menu = scene->Menu();
             menu.Press([&menu] {
                 menu.pausePanelShown ? menu.ResumeGameAction() : menu.PauseGameAction();
             });
         }
     }
-    scene_->Frame(realSeconds);
-    realTime_ += realSeconds;
-    feed_.Update(scene_->Hud(), realSeconds);
-    slugs_.Observe(scene_->View(), Clock::Main().DeltaTime());
-    camera_.SetCentre(scene_->View().CameraCentre());
-    if (scene_->Menu().toMenuRequested)
-        quit_ = true;
+    scene->Frame(realSeconds);
+    realTime += realSeconds;
+    feed.Update(scene->Hud(), realSeconds);
+    slugs.Observe(scene->View(), Clock::Main().DeltaTime());
+    camera.SetCentre(scene->View().CameraCentre());
+    if (scene->Menu().toMenuRequested)
+        quit = true;
 }
 
 void BattleSession::Draw(Canvas& canvas, const TouchSticks* sticks) {
-    const BattleView view = scene_->View();
-    renderer_.DrawWorld(canvas, camera_, view, slugs_, realTime_);
+    const BattleView view = scene->View();
+    renderer.DrawWorld(canvas, camera, view, slugs, realTime);
     canvas.SetTransform(ViewTransform::Pixels());
-    layout_.Build(camera_.Viewport(), CurrentHudState());
-    if (hovered_ != nullptr)
-        hovered_ = layout_.Hit(input_.PointerPosition());
-    DrawHud(canvas, {view, layout_, feed_, hovered_});
-    if (sticks != nullptr && scene_->Menu().joystickShown && !IsPaused())
+    layout.Build(camera.Viewport(), CurrentHudState());
+    if (hovered != nullptr)
+        hovered = layout.Hit(input.PointerPosition());
+    DrawHud(canvas, {view, layout, feed, hovered});
+    if (sticks != nullptr && scene->Menu().joystickShown && !IsPaused())
         DrawTouchSticks(canvas, *sticks);
 }
 
 void BattleSession::Pause() {
-    IngameMenu& menu = scene_->Menu();
+    IngameMenu& menu = scene->Menu();
     if (!menu.pausePanelShown && !menu.matchResultShown && !menu.gameResultShown)
         menu.PauseGameAction();
 }
 
 bool BattleSession::IsPaused() const {
-    return scene_->Menu().pausePanelShown || Clock::Main().TimeScale() == 0.0f;
+    return scene->Menu().pausePanelShown || Clock::Main().TimeScale() == 0.0f;
 }
 
 }  // namespace tanks::frontend

@@ -28,10 +28,10 @@ class TouchSticks;
 
 class BattleSession {
 public:
-    // `setup`, `input` and `camera` outlive the session; the camera is the one the battle
+    // `setup`, `playerInput` and `viewCamera` outlive the session; the camera is the one the battle
     // is drawn through, and the pointer aims through it.
-    BattleSession(GameSetup& setup, BattleOptions options, ControlScheme scheme, Input& input,
-                  Camera& camera);
+    BattleSession(GameSetup& setup, BattleOptions options, ControlScheme controlScheme,
+                  Input& playerInput, Camera& viewCamera);
     ~BattleSession();
     BattleSession(const BattleSession&) = delete;
     BattleSession& operator=(const BattleSession&) = delete;
@@ -45,12 +45,12 @@ public:
     void Pause();
     bool IsPaused() const;
     // The player chose to quit.
-    bool QuitRequested() const { return quit_; }
+    bool QuitRequested() const { return quit; }
 
-    BattleScene& Scene() { return *scene_; }
-    BattleView View() const { return scene_->View(); }
-    const HudLayout& Layout() const { return layout_; }
-    const HudFeed& Feed() const { return feed_; }
+    BattleScene& Scene() { return *scene; }
+    BattleView View() const { return scene->View(); }
+    const HudLayout& Layout() const { return layout; }
+    const HudFeed& Feed() const { return feed; }
 
 private:
     void ReadPointer();
@@ -58,18 +58,18 @@ private:
     void CycleWeapon(int step);
     HudState CurrentHudState() const;
 
-    Input& input_;
-    Camera& camera_;
-    ControlScheme scheme_;
-    std::unique_ptr<BattleScene> scene_;
-    BattleRenderer renderer_;
-    HudFeed feed_;
-    SlugTrails slugs_;
-    HudLayout layout_;
-    GamepadControls gamepad_;
-    const HudWidget* hovered_ = nullptr;
-    float realTime_ = 0.0f;
-    bool quit_ = false;
+    Input& input;
+    Camera& camera;
+    ControlScheme scheme;
+    std::unique_ptr<BattleScene> scene;
+    BattleRenderer renderer;
+    HudFeed feed;
+    SlugTrails slugs;
+    HudLayout layout;
+    GamepadControls gamepad;
+    const HudWidget* hovered = nullptr;
+    float realTime = 0.0f;
+    bool quit = false;
 };
 
 }  // namespace tanks::frontend

@@ -22,16 +22,16 @@ public:
     static constexpr float kWheelStep = 1.1f;
 
     // [Units: renderer pixels]
-    void SetViewport(PixelSize viewport) { viewport_ = viewport; }
-    PixelSize Viewport() const { return viewport_; }
+    void SetViewport(PixelSize value) { viewport = value; }
+    PixelSize Viewport() const { return viewport; }
 
     // [Units: world units]
-    void SetCentre(Vector2 centre) { centre_ = centre; }
-    Vector2 Centre() const { return centre_; }
+    void SetCentre(Vector2 value) { centre = value; }
+    Vector2 Centre() const { return centre; }
 
     // [Limit: kMinZoom..kMaxZoom]
-    void SetZoom(float zoom);
-    float Zoom() const { return zoom_; }
+    void SetZoom(float value);
+    float Zoom() const { return zoom; }
     // Zooms in by `steps` wheel steps (negative: out), within the limits.
     void ZoomBySteps(float steps);
 
@@ -46,9 +46,9 @@ public:
     ViewTransform Transform() const;
 
 private:
-    PixelSize viewport_{1280, 720};
-    Vector2 centre_;
-    float zoom_ = 1.0f;
+    PixelSize viewport{1280, 720};
+    Vector2 centre;
+    float zoom = 1.0f;
 };
 
 }  // namespace tanks::frontend

@@ -23,47 +23,47 @@ Vector2 Rotate(Vector2 v, float cosine, float sine) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer), batch_(renderer) {
-    points_.reserve(512);
+Canvas::Canvas(SDL_Renderer& target) : renderer(target), batch(target) {
+    points.reserve(512);
 }
 
-void Canvas::SetFont(const FontAtlas* font) {
-    font_ = font;
-    if (font != nullptr) {
-        batch_.SetSolidTexture(font->Texture(), {font->WhiteU(), font->WhiteV()});
+void Canvas::SetFont(const FontAtlas* value) {
+    font = value;
+    if (value != nullptr) {
+        batch.SetSolidTexture(value->Texture(), {value->WhiteU(), value->WhiteV()});
     } else {
-        batch_.SetSolidTexture(nullptr, {});
+        batch.SetSolidTexture(nullptr, {});
     }
 }
 
 SDL_Color Canvas::ToSdl(Color colour) const {
-    if (shadow_) {
-        const Color& s = shadowStyle_.colour;
-        return {ToByte(s.r), ToByte(s.g), ToByte(s.b), ToByte(colour.a * shadowStyle_.opacity)};
+    if (shadow) {
+        const Color& s = shadowStyle.colour;
+        return {ToByte(s.r), ToByte(s.g), ToByte(s.b), ToByte(colour.a * shadowStyle.opacity)};
     }
     return {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
 }
 
 void Canvas::Clear(Color colour) {
-    batch_.Flush();
-    SDL_SetRenderDrawColor(&renderer_, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b),
+    batch.Flush();
+    SDL_SetRenderDrawColor(&renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b),
                            ToByte(colour.a));
-    SDL_RenderClear(&renderer_);
+    SDL_RenderClear(&renderer);
 }
 
 void Canvas::BeginShadow(const ShadowStyle& style) {
-    shadow_ = true;
-    shadowStyle_ = style;
+    shadow = true;
+    shadowStyle = style;
 }
 
 void Canvas::FillPoints(Color colour) {
-    const Vector2 offset = shadow_ ? shadowStyle_.offset : Vector2::Zero();
-    for (Vector2& p : points_)
-        p = transform_.Apply(p + offset);
-    const float feather =
-        shadow_ ? GeometryBatch::kEdgeFeather + shadowStyle_.softness * transform_.scale
-                : GeometryBatch::kEdgeFeather;
-    batch_.FillConvex(points_, ToSdl(colour), feather);
+    const Vector2 offset = shadow ? shadowStyle.offset : Vector2::Zero();
+    for (Vector2& p : points)
+        p = transform.Apply(p + offset);
+    const float feather = shadow
+                              ? GeometryBatch::kEdgeFeather + shadowStyle.softness * transform.scale
+                              : GeometryBatch::kEdgeFeather;
+    batch.FillConvex(points, ToSdl(colour), feather);
 }
 
 int Canvas::CircleSegments(float pixelRadius) const {
@@ -72,72 +72,71 @@ int Canvas::CircleSegments(float pixelRadius) const {
     return std::clamp(static_cast<int>(std::ceil(n)), 10, 128);
 }
 
-void Canvas::Polygon(std::span<const Vector2> points, Color colour) {
-    points_.assign(points.begin(), points.end());
+void Canvas::Polygon(std::span<const Vector2> corners, Color colour) {
+    points.assign(corners.begin(), corners.end());
     FillPoints(colour);
 }
 
 void Canvas::Rect(Vector2 min, Vector2 max, Color colour) {
-    points_.clear();
-    points_.insert(points_.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
+    points.clear();
+    points.insert(points.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
     FillPoints(colour);
 }
 
 void Canvas::RotatedRect(Vector2 centre, Vector2 size, float degrees, Color colour) {
     const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
     const Vector2 h = size * 0.5f;
-    points_.clear();
+    points.clear();
     for (Vector2 corner : {Vector2{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}})
-        points_.push_back(centre + Rotate(corner, c, s));
+        points.push_back(centre + Rotate(corner, c, s));
     FillPoints(colour);
 }
 
 void Canvas::AddArc(Vector2 centre, float radius, float fromDegrees, int segments) {
     for (int i = 0; i <= segments; ++i) {
         const float a = (fromDegrees + 90.0f * static_cast<float>(i) / segments) * kDegrees;
-        points_.push_back(centre + Vector2{std::cos(a), std::sin(a)} * radius);
+        points.push_back(centre + Vector2{std::cos(a), std::sin(a)} * radius);
     }
 }
 
 void Canvas::RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour) {
     const Vector2 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min(h.x, h.y));
-    const int segments = std::max(2, CircleSegments(radius * transform_.scale) / 4);
-    points_.clear();
+    const int segments = std::max(2, CircleSegments(radius * transform.scale) / 4);
+    points.clear();
     AddArc({h.x - radius, h.y - radius}, radius, 0.0f, segments);
     AddArc({-h.x + radius, h.y - radius}, radius, 90.0f, segments);
     AddArc({-h.x + radius, -h.y + radius}, radius, 180.0f, segments);
     AddArc({h.x - radius, -h.y + radius}, radius, 270.0f, segments);
     const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
-    for (Vector2& p : points_)
+    for (Vector2& p : points)
         p = centre + Rotate(p, c, s);
     FillPoints(colour);
 }
 
 void Canvas::Circle(Vector2 centre, float radius, Color colour) {
-    const int segments = CircleSegments(radius * transform_.scale);
-    points_.clear();
+    const int segments = CircleSegments(radius * transform.scale);
+    points.clear();
     const float step = 6.2831853f / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         const float a = step * static_cast<float>(i);
-        points_.push_back(centre + Vector2{std::cos(a), std::sin(a)} * radius);
+        points.push_back(centre + Vector2{std::cos(a), std::sin(a)} * radius);
     }
     FillPoints(colour);
 }
 
 void Canvas::Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour) {
-    const Vector2 offset = shadow_ ? shadowStyle_.offset : Vector2::Zero();
-    const float scale = transform_.scale;
-    const float feather =
-        GeometryBatch::kEdgeFeather + (shadow_ ? shadowStyle_.softness * scale : 0);
-    batch_.FillRing(transform_.Apply(centre + offset), innerRadius * scale, outerRadius * scale,
-                    CircleSegments(outerRadius * scale), ToSdl(colour), feather);
+    const Vector2 offset = shadow ? shadowStyle.offset : Vector2::Zero();
+    const float scale = transform.scale;
+    const float feather = GeometryBatch::kEdgeFeather + (shadow ? shadowStyle.softness * scale : 0);
+    batch.FillRing(transform.Apply(centre + offset), innerRadius * scale, outerRadius * scale,
+                   CircleSegments(outerRadius * scale), ToSdl(colour), feather);
 }
 
 void Canvas::Glow(Vector2 centre, float radius, Color colour) {
-    const float pixels = radius * transform_.scale;
-    batch_.FillGlow(transform_.Apply(centre), pixels,
-                    std::clamp(CircleSegments(pixels) / 2, 12, 48), ToSdl(colour));
+    const float pixels = radius * transform.scale;
+    batch.FillGlow(transform.Apply(centre), pixels, std::clamp(CircleSegments(pixels) / 2, 12, 48),
+                   ToSdl(colour));
 }
 
 void Canvas::Line(Vector2 from, Vector2 to, float width, Color colour) {
@@ -145,31 +144,31 @@ void Canvas::Line(Vector2 from, Vector2 to, float width, Color colour) {
     if (along == Vector2::Zero())
         return;
     const Vector2 side = Vector2{-along.y, along.x} * (width * 0.5f);
-    points_.clear();
-    points_.insert(points_.end(), {from - side, to - side, to + side, from + side});
+    points.clear();
+    points.insert(points.end(), {from - side, to - side, to + side, from + side});
     FillPoints(colour);
 }
 
 float Canvas::TextWidth(std::string_view text, float height) const {
-    if (font_ == nullptr || text.empty())
+    if (font == nullptr || text.empty())
         return 0.0f;
-    const float pixelHeight = height * transform_.scale;
-    const ImFont& font = font_->FontFor(pixelHeight);
-    const float k = pixelHeight / font.FontSize;
+    const float pixelHeight = height * transform.scale;
+    const ImFont& face = font->FontFor(pixelHeight);
+    const float k = pixelHeight / face.FontSize;
     float width = 0.0f;
     for (Utf8Reader reader(text); reader.HasMore();) {
-        const ImFontGlyph* glyph = font.FindGlyph(static_cast<ImWchar>(reader.Next()));
+        const ImFontGlyph* glyph = face.FindGlyph(static_cast<ImWchar>(reader.Next()));
         width += glyph != nullptr ? glyph->AdvanceX * k : 0.0f;
     }
-    return width / transform_.scale;
+    return width / transform.scale;
 }
 
 void Canvas::Text(Vector2 anchor, std::string_view text, const TextStyle& style) {
-    if (font_ == nullptr || text.empty() || shadow_)
+    if (font == nullptr || text.empty() || shadow)
         return;
-    const float pixelHeight = style.height * transform_.scale;
-    const float pixelWidth = TextWidth(text, style.height) * transform_.scale;
-    Vector2 topLeft = transform_.Apply(anchor);
+    const float pixelHeight = style.height * transform.scale;
+    const float pixelWidth = TextWidth(text, style.height) * transform.scale;
+    Vector2 topLeft = transform.Apply(anchor);
     topLeft.x -= style.align == TextAlign::Centre  ? pixelWidth * 0.5f
                  : style.align == TextAlign::Right ? pixelWidth
                                                    : 0.0f;
@@ -177,7 +176,7 @@ void Canvas::Text(Vector2 anchor, std::string_view text, const TextStyle& style)
                  : style.baseline == TextBaseline::Bottom ? pixelHeight
                                                           : 0.0f;
     topLeft = {std::round(topLeft.x), std::round(topLeft.y)};  // glyphs on whole pixels
-    batch_.SetTexture(font_->Texture());
+    batch.SetTexture(font->Texture());
     if (style.outline) {
         const float d = std::max(1.0f, std::round(pixelHeight / 13.0f));
         for (Vector2 dir :
@@ -189,18 +188,18 @@ void Canvas::Text(Vector2 anchor, std::string_view text, const TextStyle& style)
 }
 
 void Canvas::Glyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight, Color colour) {
-    const ImFont& font = font_->FontFor(pixelHeight);
-    const float k = pixelHeight / font.FontSize;
+    const ImFont& face = font->FontFor(pixelHeight);
+    const float k = pixelHeight / face.FontSize;
     const SDL_Color sdlColour = ToSdl(colour);
     float x = topLeftPixel.x;
     for (Utf8Reader reader(text); reader.HasMore();) {
-        const ImFontGlyph* glyph = font.FindGlyph(static_cast<ImWchar>(reader.Next()));
+        const ImFontGlyph* glyph = face.FindGlyph(static_cast<ImWchar>(reader.Next()));
         if (glyph == nullptr)
             continue;
         if (glyph->Visible) {
-            batch_.TexturedQuad({x + glyph->X0 * k, topLeftPixel.y + glyph->Y0 * k},
-                                {x + glyph->X1 * k, topLeftPixel.y + glyph->Y1 * k},
-                                {glyph->U0, glyph->V0}, {glyph->U1, glyph->V1}, sdlColour);
+            batch.TexturedQuad({x + glyph->X0 * k, topLeftPixel.y + glyph->Y0 * k},
+                               {x + glyph->X1 * k, topLeftPixel.y + glyph->Y1 * k},
+                               {glyph->U0, glyph->V0}, {glyph->U1, glyph->V1}, sdlColour);
         }
         x += glyph->AdvanceX * k;
     }

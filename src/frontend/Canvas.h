@@ -55,18 +55,18 @@ struct TextStyle {
 
 class Canvas {
 public:
-    explicit Canvas(SDL_Renderer& renderer);
+    explicit Canvas(SDL_Renderer& target);
 
-    void SetTransform(const ViewTransform& transform) { transform_ = transform; }
-    const ViewTransform& Transform() const { return transform_; }
+    void SetTransform(const ViewTransform& value) { transform = value; }
+    const ViewTransform& Transform() const { return transform; }
     // The font text is drawn with; without one, Text draws nothing and measures zero.
-    void SetFont(const FontAtlas* font);
+    void SetFont(const FontAtlas* value);
 
     // Fills the whole target with `colour`.
     void Clear(Color colour);
 
     // A convex polygon (either winding).
-    void Polygon(std::span<const Vector2> points, Color colour);
+    void Polygon(std::span<const Vector2> corners, Color colour);
     void Rect(Vector2 min, Vector2 max, Color colour);
     void RotatedRect(Vector2 centre, Vector2 size, float degrees, Color colour);
     // [Limit: 0 <= radius <= half the smaller side]
@@ -80,14 +80,14 @@ public:
     void Line(Vector2 from, Vector2 to, float width, Color colour);
 
     void BeginShadow(const ShadowStyle& style);
-    void EndShadow() { shadow_ = false; }
+    void EndShadow() { shadow = false; }
 
     void Text(Vector2 anchor, std::string_view text, const TextStyle& style);
     // [Units: the canvas's units] The width of a line of text drawn `height` high.
     float TextWidth(std::string_view text, float height) const;
 
-    void Flush() { batch_.Flush(); }
-    const GeometryBatch& Batch() const { return batch_; }
+    void Flush() { batch.Flush(); }
+    const GeometryBatch& Batch() const { return batch; }
 
 private:
     // Transforms the collected points to pixels and fills them.
@@ -97,13 +97,13 @@ private:
     void Glyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight, Color colour);
     SDL_Color ToSdl(Color colour) const;
 
-    SDL_Renderer& renderer_;
-    GeometryBatch batch_;
-    ViewTransform transform_;
-    const FontAtlas* font_ = nullptr;
-    bool shadow_ = false;
-    ShadowStyle shadowStyle_;
-    std::vector<Vector2> points_;  // scratch, in the canvas's units then pixels
+    SDL_Renderer& renderer;
+    GeometryBatch batch;
+    ViewTransform transform;
+    const FontAtlas* font = nullptr;
+    bool shadow = false;
+    ShadowStyle shadowStyle;
+    std::vector<Vector2> points;  // scratch, in the canvas's units then pixels
 };
 
 }  // namespace tanks::frontend

@@ -7,11 +7,11 @@
 
 namespace tanks::frontend {
 
-FontAtlas::FontAtlas() : atlas_(std::make_unique<ImFontAtlas>()) {}
+FontAtlas::FontAtlas() : atlas(std::make_unique<ImFontAtlas>()) {}
 
 FontAtlas::~FontAtlas() {
-    if (texture_ != nullptr)
-        SDL_DestroyTexture(texture_);
+    if (texture != nullptr)
+        SDL_DestroyTexture(texture);
 }
 
 std::unique_ptr<FontAtlas> FontAtlas::Create(SDL_Renderer& renderer, std::string* error) {
@@ -22,29 +22,29 @@ std::unique_ptr<FontAtlas> FontAtlas::Create(SDL_Renderer& renderer, std::string
         config.OversampleH = 1;
         config.OversampleV = 1;
         config.PixelSnapH = true;
-        font->fonts_[static_cast<std::size_t>(i)] = font->atlas_->AddFontDefault(&config);
+        font->fonts[static_cast<std::size_t>(i)] = font->atlas->AddFontDefault(&config);
     }
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    font->atlas_->GetTexDataAsRGBA32(&pixels, &width, &height);
+    font->atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
     if (pixels == nullptr) {
         if (error != nullptr)
             *error = "the font atlas could not be built";
         return nullptr;
     }
-    font->texture_ = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       width, height);
-    if (font->texture_ == nullptr) {
+    font->texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      width, height);
+    if (font->texture == nullptr) {
         if (error != nullptr)
             *error = SDL_GetError();
         return nullptr;
     }
-    SDL_UpdateTexture(font->texture_, nullptr, pixels, width * 4);
-    SDL_SetTextureBlendMode(font->texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(font->texture_, SDL_ScaleModeLinear);
-    font->whiteU_ = font->atlas_->TexUvWhitePixel.x;
-    font->whiteV_ = font->atlas_->TexUvWhitePixel.y;
-    font->atlas_->ClearTexData();  // the pixels live in the texture now
+    SDL_UpdateTexture(font->texture, nullptr, pixels, width * 4);
+    SDL_SetTextureBlendMode(font->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(font->texture, SDL_ScaleModeLinear);
+    font->whiteU = font->atlas->TexUvWhitePixel.x;
+    font->whiteV = font->atlas->TexUvWhitePixel.y;
+    font->atlas->ClearTexData();  // the pixels live in the texture now
     return font;
 }
 
@@ -52,7 +52,7 @@ const ImFont& FontAtlas::FontFor(float pixelHeight) const {
     // The nearest multiple of the pixel font's own size scales the least.
     const float multiple = std::round(pixelHeight / kBaseSize);
     const int index = std::clamp(static_cast<int>(multiple) - 1, 0, kSizes - 1);
-    return *fonts_[static_cast<std::size_t>(index)];
+    return *fonts[static_cast<std::size_t>(index)];
 }
 
 }  // namespace tanks::frontend

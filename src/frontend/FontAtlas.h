@@ -27,21 +27,21 @@ public:
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
-    SDL_Texture* Texture() const { return texture_; }
+    SDL_Texture* Texture() const { return texture; }
     // [Units: texture coordinates] The middle of a white texel of the atlas.
-    float WhiteU() const { return whiteU_; }
-    float WhiteV() const { return whiteV_; }
+    float WhiteU() const { return whiteU; }
+    float WhiteV() const { return whiteV; }
     // The size best scaled to `pixelHeight` pixels.
     const ImFont& FontFor(float pixelHeight) const;
 
 private:
     FontAtlas();
 
-    std::unique_ptr<ImFontAtlas> atlas_;
-    std::array<ImFont*, kSizes> fonts_{};
-    SDL_Texture* texture_ = nullptr;
-    float whiteU_ = 0.0f;
-    float whiteV_ = 0.0f;
+    std::unique_ptr<ImFontAtlas> atlas;
+    std::array<ImFont*, kSizes> fonts{};
+    SDL_Texture* texture = nullptr;
+    float whiteU = 0.0f;
+    float whiteV = 0.0f;
 };
 
 }  // namespace tanks::frontend

@@ -8,7 +8,7 @@
 
 namespace tanks::frontend {
 
-FramePacer::FramePacer(double rate) : schedule_(1.0 / rate) {}
+FramePacer::FramePacer(double rate) : schedule(1.0 / rate) {}
 
 double FramePacer::RateFor(bool vsync, int refreshRate) {
     if (!vsync)
@@ -23,7 +23,7 @@ double FramePacer::Now() {
 
 void FramePacer::WaitForNextFrame() {
     const double start = Now();
-    const double due = start + schedule_.WaitAfterFrame(start);
+    const double due = start + schedule.WaitAfterFrame(start);
     const double sleep = due - start - kSpinTime;
     if (sleep > 0.0)
         std::this_thread::sleep_for(std::chrono::duration<double>(sleep));

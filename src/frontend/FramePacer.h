@@ -21,19 +21,19 @@ public:
 
     // The cap for a renderer with or without vsync on a display of `refreshRate` Hz.
     static double RateFor(bool vsync, int refreshRate);
-    void SetRate(double rate) { schedule_.SetInterval(1.0 / rate); }
-    double Rate() const { return 1.0 / schedule_.Interval(); }
+    void SetRate(double rate) { schedule.SetInterval(1.0 / rate); }
+    double Rate() const { return 1.0 / schedule.Interval(); }
 
     // After a frame is presented: waits until the next one is due.
     void WaitForNextFrame();
     // After a pause (minimised, loading): the next frame is not counted as late.
-    void Restart() { schedule_.Restart(); }
+    void Restart() { schedule.Restart(); }
 
     // [Units: seconds] Time from a steady clock (SDL's performance counter).
     static double Now();
 
 private:
-    FrameSchedule schedule_;
+    FrameSchedule schedule;
 };
 
 }  // namespace tanks::frontend

@@ -7,25 +7,25 @@ constexpr double kShortestInterval = 1.0 / 1000.0;
 
 }  // namespace
 
-FrameSchedule::FrameSchedule(double interval) {
-    SetInterval(interval);
+FrameSchedule::FrameSchedule(double frameInterval) {
+    SetInterval(frameInterval);
 }
 
-void FrameSchedule::SetInterval(double interval) {
-    interval_ = interval > kShortestInterval ? interval : kShortestInterval;
+void FrameSchedule::SetInterval(double value) {
+    interval = value > kShortestInterval ? value : kShortestInterval;
 }
 
 double FrameSchedule::WaitAfterFrame(double now) {
-    if (!started_) {
-        started_ = true;
-        nextDue_ = now;
+    if (!started) {
+        started = true;
+        nextDue = now;
     }
-    nextDue_ += interval_;
-    if (nextDue_ <= now) {
-        nextDue_ = now;  // late: begin now and keep the rhythm from here
+    nextDue += interval;
+    if (nextDue <= now) {
+        nextDue = now;  // late: begin now and keep the rhythm from here
         return 0.0;
     }
-    return nextDue_ - now;
+    return nextDue - now;
 }
 
 }  // namespace tanks::frontend

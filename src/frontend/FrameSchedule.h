@@ -10,20 +10,20 @@ namespace tanks::frontend {
 class FrameSchedule {
 public:
     // [Units: seconds] [Limit: > 0]
-    explicit FrameSchedule(double interval);
+    explicit FrameSchedule(double frameInterval);
 
-    double Interval() const { return interval_; }
-    void SetInterval(double interval);
+    double Interval() const { return interval; }
+    void SetInterval(double value);
 
     // [Units: seconds] The wait before the next frame, given the time now; >= 0.
     double WaitAfterFrame(double now);
     // Forget the schedule: the next frame is due one interval after the next call.
-    void Restart() { started_ = false; }
+    void Restart() { started = false; }
 
 private:
-    double interval_;
-    double nextDue_ = 0.0;
-    bool started_ = false;
+    double interval;
+    double nextDue = 0.0;
+    bool started = false;
 };
 
 }  // namespace tanks::frontend

@@ -9,7 +9,7 @@ int GamepadControls::Update(Input& input, float rightTrigger) {
     if (!pad.IsConnected()) {
         if (move.IsHeld())
             move.Release();
-        triggerHeld_ = false;
+        triggerHeld = false;
         return 0;
     }
     const Vector2 left = pad.LeftStick(), right = pad.RightStick();
@@ -18,14 +18,14 @@ int GamepadControls::Update(Input& input, float rightTrigger) {
     else if (move.IsHeld())
         move.Release();
 
-    const bool pulled = !triggerHeld_ && rightTrigger >= kTriggerPull;
+    const bool pulled = !triggerHeld && rightTrigger >= kTriggerPull;
     if (rightTrigger >= kTriggerPull)
-        triggerHeld_ = true;
+        triggerHeld = true;
     else if (rightTrigger < kTriggerRelease)
-        triggerHeld_ = false;
+        triggerHeld = false;
 
     if (right.LengthSq() > 0.0f) {
-        lastAim_ = right;
+        lastAim = right;
         aim.Hold(right);
         if (pulled) {
             aim.Release();  // fires along the stick; it is held again next frame
@@ -33,7 +33,7 @@ int GamepadControls::Update(Input& input, float rightTrigger) {
     } else if (aim.IsHeld()) {
         aim.Release();  // letting the stick go fires
     } else if (pulled) {
-        aim.Hold(lastAim_);
+        aim.Hold(lastAim);
         aim.Release();
     }
     int step = 0;

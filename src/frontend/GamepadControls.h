@@ -17,8 +17,8 @@ public:
     int Update(Input& input, float rightTrigger);
 
 private:
-    Vector2 lastAim_{0.0f, 1.0f};
-    bool triggerHeld_ = false;
+    Vector2 lastAim{0.0f, 1.0f};
+    bool triggerHeld = false;
 };
 
 }  // namespace tanks::frontend

@@ -40,7 +40,7 @@ bool ToPadButton(Uint8 sdlButton, PadButton& out) {
 
 }  // namespace
 
-GamepadDevices::GamepadDevices(Input& input) : input_(input) {}
+GamepadDevices::GamepadDevices(Input& target) : input(target) {}
 
 GamepadDevices::~GamepadDevices() = default;
 
@@ -72,38 +72,38 @@ bool GamepadDevices::Handle(const SDL_Event& event) {
 void GamepadDevices::Added(int deviceIndex) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     const bool known =
-        std::any_of(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; });
+        std::any_of(pads.begin(), pads.end(), [id](const Pad& p) { return p.id == id; });
     if (known)
         return;
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (controller != nullptr)
-        pads_.push_back({id, std::unique_ptr<SDL_GameController, ControllerCloser>(controller)});
-    input_.Pad().SetConnected(!pads_.empty());
+        pads.push_back({id, std::unique_ptr<SDL_GameController, ControllerCloser>(controller)});
+    input.Pad().SetConnected(!pads.empty());
 }
 
 void GamepadDevices::Removed(SDL_JoystickID id) {
     if (IsActive(id))
         ReleasePad();
-    std::erase_if(pads_, [id](const Pad& p) { return p.id == id; });
-    input_.Pad().SetConnected(!pads_.empty());
+    std::erase_if(pads, [id](const Pad& p) { return p.id == id; });
+    input.Pad().SetConnected(!pads.empty());
 }
 
 void GamepadDevices::ReleasePad() {
-    Gamepad& pad = input_.Pad();
+    Gamepad& pad = input.Pad();
     for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
         pad.SetButton(static_cast<PadButton>(b), false);
     pad.SetSticks({}, {});
-    leftTrigger_ = rightTrigger_ = 0.0f;
+    leftTrigger = rightTrigger = 0.0f;
 }
 
 void GamepadDevices::Button(const SDL_ControllerButtonEvent& button) {
     PadButton mapped;
     if (IsActive(button.which) && ToPadButton(button.button, mapped))
-        input_.Pad().SetButton(mapped, button.type == SDL_CONTROLLERBUTTONDOWN);
+        input.Pad().SetButton(mapped, button.type == SDL_CONTROLLERBUTTONDOWN);
 }
 
 float GamepadDevices::ReadAxis(SDL_GameControllerAxis axis) const {
-    const Sint16 raw = SDL_GameControllerGetAxis(pads_.front().controller.get(), axis);
+    const Sint16 raw = SDL_GameControllerGetAxis(pads.front().controller.get(), axis);
     return std::clamp(static_cast<float>(raw) / kAxisRange, -1.0f, 1.0f);
 }
 
@@ -112,18 +112,18 @@ Vector2 GamepadDevices::ReadStick(SDL_GameControllerAxis x, SDL_GameControllerAx
 }
 
 void GamepadDevices::Update() {
-    if (pads_.empty())
+    if (pads.empty())
         return;
-    input_.Pad().SetSticks(ReadStick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY),
-                           ReadStick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY));
-    leftTrigger_ = std::max(ReadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT), 0.0f);
-    rightTrigger_ = std::max(ReadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 0.0f);
+    input.Pad().SetSticks(ReadStick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY),
+                          ReadStick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY));
+    leftTrigger = std::max(ReadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT), 0.0f);
+    rightTrigger = std::max(ReadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 0.0f);
 }
 
 std::string GamepadDevices::ActiveName() const {
-    if (pads_.empty())
+    if (pads.empty())
         return {};
-    const char* name = SDL_GameControllerName(pads_.front().controller.get());
+    const char* name = SDL_GameControllerName(pads.front().controller.get());
     return name != nullptr ? name : "gamepad";
 }
 

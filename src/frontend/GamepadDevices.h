@@ -22,7 +22,7 @@ public:
     // [Limit: 0 to 1] Stick travel read as centred; the rest is stretched to 0..1.
     static constexpr float kDeadZone = 0.15f;
 
-    explicit GamepadDevices(Input& input);
+    explicit GamepadDevices(Input& target);
     ~GamepadDevices();
     GamepadDevices(const GamepadDevices&) = delete;
     GamepadDevices& operator=(const GamepadDevices&) = delete;
@@ -32,12 +32,12 @@ public:
     // Reads the player's pad's sticks (after the frame's events).
     void Update();
 
-    int Count() const { return static_cast<int>(pads_.size()); }
+    int Count() const { return static_cast<int>(pads.size()); }
     // The player's pad's name; empty with none.
     std::string ActiveName() const;
     // [Limit: 0 to 1] The player's pad's triggers (Input has no place for them yet).
-    float LeftTrigger() const { return leftTrigger_; }
-    float RightTrigger() const { return rightTrigger_; }
+    float LeftTrigger() const { return leftTrigger; }
+    float RightTrigger() const { return rightTrigger; }
 
     // A stick's raw position with the dead zone cut out, at most length 1.
     static Vector2 ApplyDeadZone(Vector2 raw, float deadZone = kDeadZone);
@@ -54,15 +54,15 @@ private:
     void Added(int deviceIndex);
     void Removed(SDL_JoystickID id);
     void Button(const SDL_ControllerButtonEvent& button);
-    bool IsActive(SDL_JoystickID id) const { return !pads_.empty() && pads_.front().id == id; }
+    bool IsActive(SDL_JoystickID id) const { return !pads.empty() && pads.front().id == id; }
     void ReleasePad();
     Vector2 ReadStick(SDL_GameControllerAxis x, SDL_GameControllerAxis y) const;
     float ReadAxis(SDL_GameControllerAxis axis) const;
 
-    Input& input_;
-    std::vector<Pad> pads_;
-    float leftTrigger_ = 0.0f;
-    float rightTrigger_ = 0.0f;
+    Input& input;
+    std::vector<Pad> pads;
+    float leftTrigger = 0.0f;
+    float rightTrigger = 0.0f;
 };
 
 }  // namespace tanks::frontend

@@ -26,55 +26,55 @@ float SignedArea2(std::span<const Vector2> points) {
 
 }  // namespace
 
-GeometryBatch::GeometryBatch(SDL_Renderer& renderer) : renderer_(renderer) {
-    vertices_.reserve(kReservedVertices);
-    indices_.reserve(kReservedVertices * 3);
-    normals_.reserve(1024);
+GeometryBatch::GeometryBatch(SDL_Renderer& target) : renderer(target) {
+    vertices.reserve(kReservedVertices);
+    indices.reserve(kReservedVertices * 3);
+    normals.reserve(1024);
 }
 
-void GeometryBatch::SetTexture(SDL_Texture* texture) {
-    if (texture == texture_)
+void GeometryBatch::SetTexture(SDL_Texture* value) {
+    if (value == texture)
         return;
     Flush();
-    texture_ = texture;
+    texture = value;
 }
 
-void GeometryBatch::SetSolidTexture(SDL_Texture* texture, Vector2 whiteUv) {
-    solidTexture_ = texture;
-    whiteUv_ = whiteUv;
+void GeometryBatch::SetSolidTexture(SDL_Texture* atlas, Vector2 whiteTexel) {
+    solidTexture = atlas;
+    whiteUv = whiteTexel;
 }
 
 int GeometryBatch::AddVertex(Vector2 p, SDL_Color colour) {
-    vertices_.push_back({{p.x, p.y}, colour, {whiteUv_.x, whiteUv_.y}});
-    return static_cast<int>(vertices_.size()) - 1;
+    vertices.push_back({{p.x, p.y}, colour, {whiteUv.x, whiteUv.y}});
+    return static_cast<int>(vertices.size()) - 1;
 }
 
 int GeometryBatch::AddVertex(Vector2 p, SDL_Color colour, Vector2 uv) {
-    vertices_.push_back({{p.x, p.y}, colour, {uv.x, uv.y}});
-    return static_cast<int>(vertices_.size()) - 1;
+    vertices.push_back({{p.x, p.y}, colour, {uv.x, uv.y}});
+    return static_cast<int>(vertices.size()) - 1;
 }
 
 void GeometryBatch::AddTriangle(int a, int b, int c) {
-    indices_.push_back(a);
-    indices_.push_back(b);
-    indices_.push_back(c);
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
 }
 
 // For each vertex the direction that moves both of its edges outward by one unit.
 void GeometryBatch::ComputeEdgeNormals(std::span<const Vector2> points) {
     const std::size_t n = points.size();
     const float outward = SignedArea2(points) >= 0.0f ? 1.0f : -1.0f;
-    normals_.clear();
+    normals.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const Vector2 d = (points[(i + 1) % n] - points[i]).Normalized();
-        normals_.push_back(Vector2{d.y, -d.x} * outward);  // of the edge i -> i+1
+        normals.push_back(Vector2{d.y, -d.x} * outward);  // of the edge i -> i+1
     }
-    const Vector2 last = normals_.back();
+    const Vector2 last = normals.back();
     for (std::size_t i = n; i-- > 0;) {
-        const Vector2 before = i == 0 ? last : normals_[i - 1];
-        const Vector2 mid = (before + normals_[i]) * 0.5f;
+        const Vector2 before = i == 0 ? last : normals[i - 1];
+        const Vector2 mid = (before + normals[i]) * 0.5f;
         const float lengthSq = std::max(mid.LengthSq(), 0.01f);  // caps very sharp corners
-        normals_[i] = mid / lengthSq;
+        normals[i] = mid / lengthSq;
     }
 }
 
@@ -82,8 +82,8 @@ void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour
     const std::size_t n = points.size();
     if (n < 3 || colour.a == 0)
         return;
-    SetTexture(solidTexture_);
-    const int base = static_cast<int>(vertices_.size());
+    SetTexture(solidTexture);
+    const int base = static_cast<int>(vertices.size());
     if (feather <= 0.0f) {
         for (Vector2 p : points)
             AddVertex(p, colour);
@@ -94,8 +94,8 @@ void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour
     ComputeEdgeNormals(points);
     const float half = feather * 0.5f;
     for (std::size_t i = 0; i < n; ++i) {
-        AddVertex(points[i] - normals_[i] * half, colour);               // inner: 2i
-        AddVertex(points[i] + normals_[i] * half, Transparent(colour));  // outer: 2i + 1
+        AddVertex(points[i] - normals[i] * half, colour);               // inner: 2i
+        AddVertex(points[i] + normals[i] * half, Transparent(colour));  // outer: 2i + 1
     }
     for (int i = 1; i + 1 < static_cast<int>(n); ++i)
         AddTriangle(base, base + 2 * i, base + 2 * i + 2);
@@ -105,7 +105,7 @@ void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour
         AddTriangle(in0, in1, in1 + 1);
         AddTriangle(in0, in1 + 1, in0 + 1);
     }
-    if (vertices_.size() > kFlushVertices)
+    if (vertices.size() > kFlushVertices)
         Flush();
 }
 
@@ -113,13 +113,13 @@ void GeometryBatch::FillRing(Vector2 centre, float innerRadius, float outerRadiu
                              SDL_Color colour, float feather) {
     if (outerRadius <= innerRadius || segments < 3 || colour.a == 0)
         return;
-    SetTexture(solidTexture_);
+    SetTexture(solidTexture);
     const float half = std::min(feather * 0.5f, (outerRadius - innerRadius) * 0.5f);
     // Four loops from the inside out: clear, solid, solid, clear.
     const float radii[4] = {std::max(innerRadius - half, 0.0f), innerRadius + half,
                             outerRadius - half, outerRadius + half};
     const SDL_Color colours[4] = {Transparent(colour), colour, colour, Transparent(colour)};
-    const int base = static_cast<int>(vertices_.size());
+    const int base = static_cast<int>(vertices.size());
     const float step = 6.2831853f / static_cast<float>(segments);
     for (int s = 0; s < segments; ++s) {
         const Vector2 dir{std::cos(step * static_cast<float>(s)),
@@ -134,20 +134,20 @@ void GeometryBatch::FillRing(Vector2 centre, float innerRadius, float outerRadiu
             AddTriangle(a + loop, b + loop + 1, a + loop + 1);
         }
     }
-    if (vertices_.size() > kFlushVertices)
+    if (vertices.size() > kFlushVertices)
         Flush();
 }
 
 void GeometryBatch::FillGlow(Vector2 centre, float radius, int segments, SDL_Color colour) {
     if (radius <= 0.0f || segments < 3 || colour.a == 0)
         return;
-    SetTexture(solidTexture_);
+    SetTexture(solidTexture);
     // Two loops: full colour at the centre, half way at half the radius, clear at the rim,
     // so the light falls off smoothly rather than linearly.
     SDL_Color mid = colour;
     mid.a = static_cast<Uint8>(colour.a * 2 / 5);
     const int centreVertex = AddVertex(centre, colour);
-    const int base = static_cast<int>(vertices_.size());
+    const int base = static_cast<int>(vertices.size());
     const float step = 6.2831853f / static_cast<float>(segments);
     for (int s = 0; s < segments; ++s) {
         const Vector2 dir{std::cos(step * static_cast<float>(s)),
@@ -161,7 +161,7 @@ void GeometryBatch::FillGlow(Vector2 centre, float radius, int segments, SDL_Col
         AddTriangle(a, b, b + 1);
         AddTriangle(a, b + 1, a + 1);
     }
-    if (vertices_.size() > kFlushVertices)
+    if (vertices.size() > kFlushVertices)
         Flush();
 }
 
@@ -176,15 +176,15 @@ void GeometryBatch::TexturedQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector
 }
 
 void GeometryBatch::Flush() {
-    if (indices_.empty()) {
-        vertices_.clear();
+    if (indices.empty()) {
+        vertices.clear();
         return;
     }
-    SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    ++submissions_;
-    vertices_.clear();
-    indices_.clear();
+    SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    ++submissions;
+    vertices.clear();
+    indices.clear();
 }
 
 }  // namespace tanks::frontend

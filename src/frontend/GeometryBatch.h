@@ -20,13 +20,13 @@ public:
     // The feather that anti-aliases an edge. [Units: pixels]
     static constexpr float kEdgeFeather = 1.0f;
 
-    explicit GeometryBatch(SDL_Renderer& renderer);
+    explicit GeometryBatch(SDL_Renderer& target);
 
-    // Later triangles sample `texture` (null: plain colour); flushes when it changes.
-    void SetTexture(SDL_Texture* texture);
-    // Filled shapes sample this texture at `whiteUv`, a white texel, instead of using no
+    // Later triangles sample `value` (null: plain colour); flushes when it changes.
+    void SetTexture(SDL_Texture* value);
+    // Filled shapes sample `atlas` at `whiteTexel`, a white texel, instead of using no
     // texture: shapes and text from one atlas then go in a single call.
-    void SetSolidTexture(SDL_Texture* texture, Vector2 whiteUv);
+    void SetSolidTexture(SDL_Texture* atlas, Vector2 whiteTexel);
     // A convex polygon, either winding. [Units: pixels]
     void FillConvex(std::span<const Vector2> points, SDL_Color colour, float feather);
     // The band between two circles. [Units: pixels]
@@ -41,9 +41,9 @@ public:
     // Sends what is collected to the renderer.
     void Flush();
     // Vertices and indices collected and not yet sent.
-    std::size_t PendingVertices() const { return vertices_.size(); }
+    std::size_t PendingVertices() const { return vertices.size(); }
     // Calls to SDL_RenderGeometry since construction (for benchmarks and tests).
-    long long Submissions() const { return submissions_; }
+    long long Submissions() const { return submissions; }
 
 private:
     int AddVertex(Vector2 p, SDL_Color colour);  // a solid one
@@ -51,14 +51,14 @@ private:
     void AddTriangle(int a, int b, int c);
     void ComputeEdgeNormals(std::span<const Vector2> points);
 
-    SDL_Renderer& renderer_;
-    SDL_Texture* texture_ = nullptr;
-    SDL_Texture* solidTexture_ = nullptr;
-    Vector2 whiteUv_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<Vector2> normals_;  // scratch: per-vertex offset directions
-    long long submissions_ = 0;
+    SDL_Renderer& renderer;
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* solidTexture = nullptr;
+    Vector2 whiteUv;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Vector2> normals;  // scratch: per-vertex offset directions
+    long long submissions = 0;
 };
 
 }  // namespace tanks::frontend

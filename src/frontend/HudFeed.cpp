@@ -22,30 +22,30 @@ std::string Hex(Team team) {
 }  // namespace
 
 HudFeed::HudFeed() {
-    lines_.reserve(kMaxLines + 1);
-    popUps_.reserve(kMaxPopUps + 1);
+    lines.reserve(kMaxLines + 1);
+    popUps.reserve(kMaxPopUps + 1);
 }
 
 void HudFeed::Update(UserInfo& hud, float realSeconds) {
     if (!hud.KillInfos().empty()) {
         for (const KillInfo& kill : hud.TakeKillInfos()) {
-            if (lines_.size() == kMaxLines)
-                lines_.erase(lines_.begin());
-            KillInfoElement& line = lines_.emplace_back();
+            if (lines.size() == kMaxLines)
+                lines.erase(lines.begin());
+            KillInfoElement& line = lines.emplace_back();
             line.Init(kill.killer, Hex(kill.killerTeam), kill.victim, Hex(kill.victimTeam));
         }
     }
     if (!hud.AddedStats().empty()) {
         for (const AddedStat& gain : hud.TakeAddedStats()) {
-            if (popUps_.size() == kMaxPopUps)
-                popUps_.erase(popUps_.begin());
-            StatPopUp& popUp = popUps_.emplace_back();
+            if (popUps.size() == kMaxPopUps)
+                popUps.erase(popUps.begin());
+            StatPopUp& popUp = popUps.emplace_back();
             popUp.element.Init(gain.value, gain.stat);
         }
     }
-    std::erase_if(lines_,
+    std::erase_if(lines,
                   [realSeconds](KillInfoElement& line) { return !line.Update(realSeconds); });
-    std::erase_if(popUps_, [realSeconds](StatPopUp& popUp) {
+    std::erase_if(popUps, [realSeconds](StatPopUp& popUp) {
         popUp.age += realSeconds;
         return !popUp.element.Update(realSeconds);
     });

@@ -29,12 +29,12 @@ public:
     void Update(UserInfo& hud, float realSeconds);
 
     // Oldest first.
-    const std::vector<KillInfoElement>& Lines() const { return lines_; }
-    const std::vector<StatPopUp>& PopUps() const { return popUps_; }
+    const std::vector<KillInfoElement>& Lines() const { return lines; }
+    const std::vector<StatPopUp>& PopUps() const { return popUps; }
 
 private:
-    std::vector<KillInfoElement> lines_;
-    std::vector<StatPopUp> popUps_;
+    std::vector<KillInfoElement> lines;
+    std::vector<StatPopUp> popUps;
 };
 
 }  // namespace tanks::frontend

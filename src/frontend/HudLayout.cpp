@@ -18,17 +18,17 @@ constexpr float kPanelButtonHeight = 52.0f;
 }  // namespace
 
 void HudLayout::Add(HudAction action, int weapon, Vector2 min, Vector2 size) {
-    if (count_ < kCapacity)
-        widgets_[count_++] = {action, weapon, min, min + size};
+    if (count < kCapacity)
+        widgets[count++] = {action, weapon, min, min + size};
 }
 
-void HudLayout::Build(PixelSize screen, const HudState& state) {
-    screen_ = screen;
-    count_ = 0;
-    const float w = static_cast<float>(std::max(screen.width, 1));
-    const float h = static_cast<float>(std::max(screen.height, 1));
-    scale_ = std::clamp(std::min(h / 720.0f, w / 1280.0f * 1.4f), 0.5f, 4.0f);
-    const float s = scale_;
+void HudLayout::Build(PixelSize screenSize, const HudState& state) {
+    screen = screenSize;
+    count = 0;
+    const float w = static_cast<float>(std::max(screenSize.width, 1));
+    const float h = static_cast<float>(std::max(screenSize.height, 1));
+    scale = std::clamp(std::min(h / 720.0f, w / 1280.0f * 1.4f), 0.5f, 4.0f);
+    const float s = scale;
     Add(HudAction::Pause, 0, {w - (kMargin + kCorner) * s, kMargin * s},
         {kCorner * s, kCorner * s});
     const float bottom = h - (kMargin + kButtonHeight) * s;
@@ -48,16 +48,16 @@ void HudLayout::Build(PixelSize screen, const HudState& state) {
 }
 
 void HudLayout::AddPanel(const HudState& state) {
-    panel_ = state.paused || state.matchResult || state.gameResult;
-    if (!panel_)
+    panel = state.paused || state.matchResult || state.gameResult;
+    if (!panel)
         return;
-    const float s = scale_;
-    const Vector2 centre{static_cast<float>(screen_.width) * 0.5f,
-                         static_cast<float>(screen_.height) * 0.5f};
-    panelMin_ = centre - Vector2{kPanelWidth, kPanelHeight} * (0.5f * s);
-    panelMax_ = centre + Vector2{kPanelWidth, kPanelHeight} * (0.5f * s);
+    const float s = scale;
+    const Vector2 centre{static_cast<float>(screen.width) * 0.5f,
+                         static_cast<float>(screen.height) * 0.5f};
+    panelMin = centre - Vector2{kPanelWidth, kPanelHeight} * (0.5f * s);
+    panelMax = centre + Vector2{kPanelWidth, kPanelHeight} * (0.5f * s);
     const Vector2 size{kPanelButtonWidth * s, kPanelButtonHeight * s};
-    const float y = panelMax_.y - (kPanelButtonHeight + 28.0f) * s;
+    const float y = panelMax.y - (kPanelButtonHeight + 28.0f) * s;
     const HudAction first = state.gameResult    ? HudAction::Restart
                             : state.matchResult ? HudAction::NextMatch
                                                 : HudAction::Resume;
@@ -67,12 +67,12 @@ void HudLayout::AddPanel(const HudState& state) {
 
 const HudWidget* HudLayout::Hit(Vector2 pixel) const {
     // the panel's buttons lie over everything else
-    for (std::size_t i = count_; i-- > 0;) {
-        if (widgets_[i].Contains(pixel))
-            return &widgets_[i];
+    for (std::size_t i = count; i-- > 0;) {
+        if (widgets[i].Contains(pixel))
+            return &widgets[i];
     }
-    if (panel_ && pixel.x >= panelMin_.x && pixel.x < panelMax_.x && pixel.y >= panelMin_.y &&
-        pixel.y < panelMax_.y) {
+    if (panel && pixel.x >= panelMin.x && pixel.x < panelMax.x && pixel.y >= panelMin.y &&
+        pixel.y < panelMax.y) {
         static constexpr HudWidget kPanelBody{};
         return &kPanelBody;
     }

@@ -36,17 +36,17 @@ class HudLayout {
 public:
     static constexpr std::size_t kCapacity = 12;
 
-    void Build(PixelSize screen, const HudState& state);
+    void Build(PixelSize screenSize, const HudState& state);
     // [Units: pixels per 720p pixel] Sizes follow the screen height.
-    float Scale() const { return scale_; }
-    PixelSize Screen() const { return screen_; }
+    float Scale() const { return scale; }
+    PixelSize Screen() const { return screen; }
     // The centre panel (pause or result) when one is shown.
-    bool HasPanel() const { return panel_; }
-    Vector2 PanelMin() const { return panelMin_; }
-    Vector2 PanelMax() const { return panelMax_; }
+    bool HasPanel() const { return panel; }
+    Vector2 PanelMin() const { return panelMin; }
+    Vector2 PanelMax() const { return panelMax; }
 
-    std::size_t Count() const { return count_; }
-    const HudWidget& Widget(std::size_t i) const { return widgets_[i]; }
+    std::size_t Count() const { return count; }
+    const HudWidget& Widget(std::size_t i) const { return widgets[i]; }
     // The widget under `pixel`, or null.
     const HudWidget* Hit(Vector2 pixel) const;
 
@@ -54,13 +54,13 @@ private:
     void Add(HudAction action, int weapon, Vector2 min, Vector2 size);
     void AddPanel(const HudState& state);
 
-    PixelSize screen_{1280, 720};
-    float scale_ = 1.0f;
-    bool panel_ = false;
-    Vector2 panelMin_;
-    Vector2 panelMax_;
-    std::array<HudWidget, kCapacity> widgets_{};
-    std::size_t count_ = 0;
+    PixelSize screen{1280, 720};
+    float scale = 1.0f;
+    bool panel = false;
+    Vector2 panelMin;
+    Vector2 panelMax;
+    std::array<HudWidget, kCapacity> widgets{};
+    std::size_t count = 0;
 };
 
 }  // namespace tanks::frontend

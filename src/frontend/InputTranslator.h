@@ -24,12 +24,12 @@ public:
     // The pointer id the mouse uses on the touch sticks (fingers use SDL's finger ids).
     static constexpr std::int64_t kMousePointer = -1;
 
-    explicit InputTranslator(Input& input);
+    explicit InputTranslator(Input& target);
 
     void SetPixelScale(float x, float y);
-    void SetOutputSize(PixelSize size) { output_ = size; }
+    void SetOutputSize(PixelSize size) { output = size; }
     // Sticks the fingers (and, with `mouseToo`, the left button) drive; null for none.
-    void SetTouchSticks(TouchSticks* sticks, bool mouseToo);
+    void SetTouchSticks(TouchSticks* value, bool mouseToo);
 
     void BeginFrame();
     // True when the event was one of the devices' events.
@@ -39,7 +39,7 @@ public:
 
     // Wheel steps this frame: positive away from the player (zoom in), fractions from
     // precise wheels and touch pads.
-    float WheelSteps() const { return wheel_; }
+    float WheelSteps() const { return wheel; }
 
 private:
     void OnKey(const SDL_KeyboardEvent& key);
@@ -48,13 +48,13 @@ private:
     void OnFinger(const SDL_TouchFingerEvent& finger);
     Vector2 ToPixels(int windowX, int windowY) const;
 
-    Input& input_;
-    TouchSticks* sticks_ = nullptr;
-    bool mouseDrivesSticks_ = false;
-    float scaleX_ = 1.0f;
-    float scaleY_ = 1.0f;
-    PixelSize output_{1280, 720};
-    float wheel_ = 0.0f;
+    Input& input;
+    TouchSticks* sticks = nullptr;
+    bool mouseDrivesSticks = false;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    PixelSize output{1280, 720};
+    float wheel = 0.0f;
 };
 
 }  // namespace tanks::frontend

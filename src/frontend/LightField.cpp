@@ -17,14 +17,14 @@ constexpr Color kItemLight{0.75f, 0.95f, 0.85f, 1.0f};
 }  // namespace
 
 void LightField::Add(Vector2 position, float range, Color colour) {
-    if (lights_.size() < kCapacity)
-        lights_.push_back({position, range, colour});
+    if (lights.size() < kCapacity)
+        lights.push_back({position, range, colour});
 }
 
 void LightField::Build(const BattleView& view) {
-    lights_.clear();
+    lights.clear();
     const MapScene& scene = view.Scene();
-    ambient_ = scene.ambient;
+    ambient = scene.ambient;
     if (scene.lights != nullptr) {
         for (const auto& light : scene.lights->Children()) {
             if (light->ActiveInHierarchy())
@@ -42,8 +42,8 @@ void LightField::Build(const BattleView& view) {
 }
 
 Color LightField::Level(Vector2 p) const {
-    Color level = ambient_;
-    for (const LightSource& light : lights_) {
+    Color level = ambient;
+    for (const LightSource& light : lights) {
         const float d2 = (p - light.position).LengthSq();
         const float r2 = light.range * light.range;
         if (d2 >= r2)

@@ -28,11 +28,11 @@ public:
     static constexpr float kTankRange = 3.2f;
     static constexpr float kItemRange = 1.7f;
 
-    LightField() { lights_.reserve(kCapacity); }
+    LightField() { lights.reserve(kCapacity); }
 
     void Build(const BattleView& view);
-    const std::vector<LightSource>& Lights() const { return lights_; }
-    Color Ambient() const { return ambient_; }
+    const std::vector<LightSource>& Lights() const { return lights; }
+    Color Ambient() const { return ambient; }
     // The light reaching `p`: the ambient plus every light's share, each channel at most 1.
     Color Level(Vector2 p) const;
     // `c` as lit at `p` (alpha kept).
@@ -41,8 +41,8 @@ public:
 private:
     void Add(Vector2 position, float range, Color colour);
 
-    std::vector<LightSource> lights_;
-    Color ambient_{1.0f, 1.0f, 1.0f, 1.0f};
+    std::vector<LightSource> lights;
+    Color ambient{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace tanks::frontend

@@ -19,7 +19,7 @@ constexpr int kBufferFrames = 1024;
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend()
-    : channelOwner_(kChannels, kNoSource), channelVolume_(kChannels, 0.0f) {
+    : channelOwner(kChannels, kNoSource), channelVolume(kChannels, 0.0f) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
         Log::Warning(std::string("no sound: the audio device cannot be opened (") + Mix_GetError() +
@@ -28,17 +28,17 @@ MixerAudioBackend::MixerAudioBackend()
         return;
     }
     Uint16 format = 0;
-    Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_);
+    Mix_QuerySpec(&deviceRate, &format, &deviceChannels);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // channel 0: the music
-    silent_ = false;
+    silent = false;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    if (silent_)
+    if (silent)
         return;
     Mix_HaltChannel(-1);
-    converted_.clear();  // chunks go before the device
+    converted.clear();  // chunks go before the device
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -48,34 +48,34 @@ float MixerAudioBackend::SourceVolume(const AudioSource& source) {
 }
 
 void MixerAudioBackend::SetMasterVolume(float volume) {
-    master_ = std::clamp(volume, 0.0f, 1.0f);
+    master = std::clamp(volume, 0.0f, 1.0f);
     for (int c = 0; c < kChannels; ++c)
         ApplyVolume(c);
 }
 
-void MixerAudioBackend::SetMuted(bool muted) {
-    muted_ = muted;
+void MixerAudioBackend::SetMuted(bool value) {
+    muted = value;
     for (int c = 0; c < kChannels; ++c)
         ApplyVolume(c);
 }
 
 void MixerAudioBackend::ApplyVolume(int channel) {
-    if (silent_)
+    if (silent)
         return;
-    const float level = muted_ ? 0.0f : channelVolume_[static_cast<std::size_t>(channel)] * master_;
+    const float level = muted ? 0.0f : channelVolume[static_cast<std::size_t>(channel)] * master;
     Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 
 Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
-    if (silent_ || clip.Samples().empty())
+    if (silent || clip.Samples().empty())
         return nullptr;
-    Converted& entry = converted_[&clip];
+    Converted& entry = converted[&clip];
     // A clip that was replaced at the same address is converted again.
     if (!entry.chunk || entry.sourceSamples != clip.Samples().size()) {
         entry.chunk.reset();  // halts any channel still playing the old samples
         entry.sourceSamples = clip.Samples().size();
         entry.samples =
-            ToDeviceSamples(clip.Samples(), clip.SampleRate(), deviceRate_, deviceChannels_);
+            ToDeviceSamples(clip.Samples(), clip.SampleRate(), deviceRate, deviceChannels);
         entry.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.samples.data()),
                                             static_cast<Uint32>(entry.samples.size() * 2)));
     }
@@ -92,19 +92,19 @@ int MixerAudioBackend::Start(int channel, Mix_Chunk* chunk, bool loop, float vol
     const int playing = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     if (playing < 0 || playing >= kChannels)
         return -1;  // every channel busy: the sound is dropped
-    channelOwner_[static_cast<std::size_t>(playing)] = owner;
-    channelVolume_[static_cast<std::size_t>(playing)] = volume;
+    channelOwner[static_cast<std::size_t>(playing)] = owner;
+    channelVolume[static_cast<std::size_t>(playing)] = volume;
     ApplyVolume(playing);
     return playing;
 }
 
 int MixerAudioBackend::SourceChannel(const AudioSource& source) const {
-    const auto found = sourceChannels_.find(source.Id());
-    if (found == sourceChannels_.end())
+    const auto found = sourceChannels.find(source.Id());
+    if (found == sourceChannels.end())
         return -1;
     // The channel may have been taken by another sound since.
-    return channelOwner_[static_cast<std::size_t>(found->second)] == source.Id() ? found->second
-                                                                                 : -1;
+    return channelOwner[static_cast<std::size_t>(found->second)] == source.Id() ? found->second
+                                                                                : -1;
 }
 
 void MixerAudioBackend::PlayMusic(const AudioClip& clip, float volume) {
@@ -112,16 +112,16 @@ void MixerAudioBackend::PlayMusic(const AudioClip& clip, float volume) {
 }
 
 void MixerAudioBackend::StopMusic() {
-    if (!silent_)
+    if (!silent)
         Mix_HaltChannel(kMusicChannel);
 }
 
 int MixerAudioBackend::PlayingChannels() const {
-    return silent_ ? 0 : Mix_Playing(-1);
+    return silent ? 0 : Mix_Playing(-1);
 }
 
 void MixerAudioBackend::Play(const AudioSource& source) {
-    if (source.Clip() == nullptr || silent_)
+    if (source.Clip() == nullptr || silent)
         return;
     const int channel = SourceChannel(source);
     if (channel >= 0)
@@ -129,13 +129,13 @@ void MixerAudioBackend::Play(const AudioSource& source) {
     const int started =
         Start(channel, ChunkFor(*source.Clip()), source.Loop(), SourceVolume(source), source.Id());
     if (started >= 0)
-        sourceChannels_[source.Id()] = started;
+        sourceChannels[source.Id()] = started;
 }
 
 void MixerAudioBackend::PlayOneShot(const AudioSource& source, const AudioClip& clip,
                                     float volumeScale) {
     const float volume = SourceVolume(source) * std::clamp(volumeScale, 0.0f, 1.0f);
-    if (volume > 0.0f && !silent_)
+    if (volume > 0.0f && !silent)
         Start(-1, ChunkFor(clip), false, volume, kNoSource);
 }
 
@@ -143,16 +143,16 @@ void MixerAudioBackend::Stop(const AudioSource& source) {
     const int channel = SourceChannel(source);
     if (channel >= 0) {
         Mix_HaltChannel(channel);
-        channelOwner_[static_cast<std::size_t>(channel)] = kNoSource;
+        channelOwner[static_cast<std::size_t>(channel)] = kNoSource;
     }
-    sourceChannels_.erase(source.Id());
+    sourceChannels.erase(source.Id());
 }
 
 void MixerAudioBackend::Changed(const AudioSource& source) {
     const int channel = SourceChannel(source);
     if (channel < 0)
         return;
-    channelVolume_[static_cast<std::size_t>(channel)] = SourceVolume(source);
+    channelVolume[static_cast<std::size_t>(channel)] = SourceVolume(source);
     ApplyVolume(channel);
 }
 

@@ -32,13 +32,13 @@ public:
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
     // No device was opened: nothing is heard.
-    bool IsSilent() const { return silent_; }
+    bool IsSilent() const { return silent; }
 
     // [Limit: 0 to 1] Scales every sound, the music too.
     void SetMasterVolume(float volume);
-    float MasterVolume() const { return master_; }
-    void SetMuted(bool muted);
-    bool IsMuted() const { return muted_; }
+    float MasterVolume() const { return master; }
+    void SetMuted(bool value);
+    bool IsMuted() const { return muted; }
 
     // Loops `clip` as the background music at `volume` (the clip must outlive its play).
     void PlayMusic(const AudioClip& clip, float volume);
@@ -74,15 +74,15 @@ private:
     void ApplyVolume(int channel);
     static float SourceVolume(const AudioSource& source);
 
-    bool silent_ = true;
-    int deviceRate_ = 0;
-    int deviceChannels_ = 0;
-    float master_ = 1.0f;
-    bool muted_ = false;
-    std::unordered_map<const AudioClip*, Converted> converted_;
-    std::unordered_map<int, int> sourceChannels_;  // source id -> channel of its own clip
-    std::vector<int> channelOwner_;                // channel -> source id, kNoSource for none
-    std::vector<float> channelVolume_;             // channel -> volume before master and mute
+    bool silent = true;
+    int deviceRate = 0;
+    int deviceChannels = 0;
+    float master = 1.0f;
+    bool muted = false;
+    std::unordered_map<const AudioClip*, Converted> converted;
+    std::unordered_map<int, int> sourceChannels;  // source id -> channel of its own clip
+    std::vector<int> channelOwner;                // channel -> source id, kNoSource for none
+    std::vector<float> channelVolume;             // channel -> volume before master and mute
 };
 
 }  // namespace tanks::frontend

@@ -7,8 +7,8 @@
 namespace tanks::frontend {
 
 bool SlugTrails::Known(const Projectile* slug) const {
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (lines_[i].slug == slug && lines_[i].age <= 0.0f)
+    for (std::size_t i = 0; i < count; ++i) {
+        if (lines[i].slug == slug && lines[i].age <= 0.0f)
             return true;
     }
     return false;
@@ -16,24 +16,24 @@ bool SlugTrails::Known(const Projectile* slug) const {
 
 void SlugTrails::Observe(const BattleView& view, float gameSeconds) {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < count_; ++i) {
-        SlugLine line = lines_[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        SlugLine line = lines[i];
         line.age += gameSeconds;
         if (line.age < kFadeTime)
-            lines_[kept++] = line;
+            lines[kept++] = line;
     }
-    count_ = kept;
+    count = kept;
     for (const Projectile* projectile : view.Projectiles()) {
         if (projectile->Object().Tag() != RenderTag::Slug || Known(projectile))
             continue;
-        if (count_ == kCapacity)
+        if (count == kCapacity)
             break;
-        lines_[count_++] = {projectile, projectile->Origin(), projectile->Pos(), 0.0f};
+        lines[count++] = {projectile, projectile->Origin(), projectile->Pos(), 0.0f};
     }
     // A pooled slug object is reused: once aged, it is recognised by pointer no more.
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (lines_[i].age > 0.0f)
-            lines_[i].slug = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (lines[i].age > 0.0f)
+            lines[i].slug = nullptr;
     }
 }
 

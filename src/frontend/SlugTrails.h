@@ -28,16 +28,16 @@ public:
 
     // Ages the lines by `gameSeconds` and takes up the slugs the view lists now.
     void Observe(const BattleView& view, float gameSeconds);
-    void Clear() { count_ = 0; }
+    void Clear() { count = 0; }
 
-    std::size_t Count() const { return count_; }
-    const SlugLine& Line(std::size_t i) const { return lines_[i]; }
+    std::size_t Count() const { return count; }
+    const SlugLine& Line(std::size_t i) const { return lines[i]; }
 
 private:
     bool Known(const Projectile* slug) const;
 
-    std::array<SlugLine, kCapacity> lines_{};
-    std::size_t count_ = 0;
+    std::array<SlugLine, kCapacity> lines{};
+    std::size_t count = 0;
 };
 
 }  // namespace tanks::frontend

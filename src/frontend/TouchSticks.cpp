@@ -11,20 +11,20 @@ TouchSticks::Layout TouchSticks::LayoutFor(PixelSize screen) {
     return {{inset, h - inset}, {w - inset, h - inset}, radius};
 }
 
-TouchSticks::TouchSticks(Joystick& move, Joystick& aim)
-    : layout_(LayoutFor({1280, 720})), move_{move, {}}, aim_{aim, {}} {}
+TouchSticks::TouchSticks(Joystick& moveStick, Joystick& aimStick)
+    : layout(LayoutFor({1280, 720})), move{moveStick, {}}, aim{aimStick, {}} {}
 
 Vector2 TouchSticks::Centre(Stick stick) const {
-    return stick == Stick::Move ? layout_.moveCentre : layout_.aimCentre;
+    return stick == Stick::Move ? layout.moveCentre : layout.aimCentre;
 }
 
 Vector2 TouchSticks::KnobPosition(Stick stick) const {
     const Vector2 d = Direction(stick);
-    return Centre(stick) + Vector2{d.x, -d.y} * layout_.radius;
+    return Centre(stick) + Vector2{d.x, -d.y} * layout.radius;
 }
 
 TouchSticks::StickSlot* TouchSticks::Holding(std::int64_t pointer) {
-    for (StickSlot* slot : {&move_, &aim_}) {
+    for (StickSlot* slot : {&move, &aim}) {
         if (slot->pointer == pointer)
             return slot;
     }
@@ -32,14 +32,14 @@ TouchSticks::StickSlot* TouchSticks::Holding(std::int64_t pointer) {
 }
 
 void TouchSticks::Steer(Stick stick, Vector2 pixel) {
-    const Vector2 offset = (pixel - Centre(stick)) / layout_.radius;
+    const Vector2 offset = (pixel - Centre(stick)) / layout.radius;
     Slot(stick).joystick.Hold({offset.x, -offset.y});  // the screen's y points down
 }
 
 bool TouchSticks::PointerDown(std::int64_t pointer, Vector2 pixel) {
     if (Holding(pointer) != nullptr)
         return PointerMove(pointer, pixel);
-    const float zone = layout_.radius * kZoneRadii;
+    const float zone = layout.radius * kZoneRadii;
     for (Stick stick : {Stick::Move, Stick::Aim}) {
         StickSlot& slot = Slot(stick);
         if (slot.pointer || Vector2::DistanceSq(pixel, Centre(stick)) > zone * zone)
@@ -55,7 +55,7 @@ bool TouchSticks::PointerMove(std::int64_t pointer, Vector2 pixel) {
     StickSlot* slot = Holding(pointer);
     if (slot == nullptr)
         return false;
-    Steer(slot == &move_ ? Stick::Move : Stick::Aim, pixel);
+    Steer(slot == &move ? Stick::Move : Stick::Aim, pixel);
     return true;
 }
 
@@ -69,7 +69,7 @@ bool TouchSticks::PointerUp(std::int64_t pointer) {
 }
 
 void TouchSticks::ReleaseAll() {
-    for (StickSlot* slot : {&move_, &aim_}) {
+    for (StickSlot* slot : {&move, &aim}) {
         slot->pointer.reset();
         slot->joystick.Release();
     }

@@ -30,11 +30,11 @@ public:
     // side, centres two radii in from the lower corners.
     static Layout LayoutFor(PixelSize screen);
 
-    // Drives `move` and `aim` (usually the Input's MoveStick and AimStick).
-    TouchSticks(Joystick& move, Joystick& aim);
+    // Drives `moveStick` and `aimStick` (usually the Input's MoveStick and AimStick).
+    TouchSticks(Joystick& moveStick, Joystick& aimStick);
 
-    void SetLayout(const Layout& layout) { layout_ = layout; }
-    const Layout& GetLayout() const { return layout_; }
+    void SetLayout(const Layout& value) { layout = value; }
+    const Layout& GetLayout() const { return layout; }
 
     // Each returns true when the pointer is (now) on a stick, so it is not also a click.
     bool PointerDown(std::int64_t pointer, Vector2 pixel);
@@ -55,14 +55,14 @@ private:
         std::optional<std::int64_t> pointer;
     };
 
-    StickSlot& Slot(Stick stick) { return stick == Stick::Move ? move_ : aim_; }
-    const StickSlot& Slot(Stick stick) const { return stick == Stick::Move ? move_ : aim_; }
+    StickSlot& Slot(Stick stick) { return stick == Stick::Move ? move : aim; }
+    const StickSlot& Slot(Stick stick) const { return stick == Stick::Move ? move : aim; }
     StickSlot* Holding(std::int64_t pointer);
     void Steer(Stick stick, Vector2 pixel);
 
-    Layout layout_;
-    StickSlot move_;
-    StickSlot aim_;
+    Layout layout;
+    StickSlot move;
+    StickSlot aim;
 };
 
 }  // namespace tanks::frontend

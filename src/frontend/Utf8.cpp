@@ -8,7 +8,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 }  // namespace
 
 char32_t Utf8Reader::Next() {
-    const auto lead = static_cast<unsigned char>(text_[position_++]);
+    const auto lead = static_cast<unsigned char>(text[position++]);
     int extra = 0;
     char32_t code = 0;
     if (lead < 0x80) {
@@ -26,13 +26,13 @@ char32_t Utf8Reader::Next() {
         return kReplacement;
     }
     for (int i = 0; i < extra; ++i) {
-        if (position_ >= text_.size())
+        if (position >= text.size())
             return kReplacement;
-        const auto next = static_cast<unsigned char>(text_[position_]);
+        const auto next = static_cast<unsigned char>(text[position]);
         if ((next & 0xC0) != 0x80)
             return kReplacement;  // the byte starts the next character
         code = (code << 6) | (next & 0x3F);
-        ++position_;
+        ++position;
     }
     return code;
 }

@@ -7,14 +7,14 @@ namespace tanks::frontend {
 
 class Utf8Reader {
 public:
-    explicit Utf8Reader(std::string_view text) : text_(text) {}
+    explicit Utf8Reader(std::string_view source) : text(source) {}
 
-    bool HasMore() const { return position_ < text_.size(); }
+    bool HasMore() const { return position < text.size(); }
     char32_t Next();
 
 private:
-    std::string_view text_;
-    std::size_t position_ = 0;
+    std::string_view text;
+    std::size_t position = 0;
 };
 
 }  // namespace tanks::frontend

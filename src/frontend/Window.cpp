@@ -24,24 +24,24 @@ PixelSize FitToDisplay(PixelSize wanted) {
 std::unique_ptr<Window> Window::Open(const Options& options, std::string* error) {
     const WindowSettings settings = options.settings.Clamped();
     const PixelSize size = FitToDisplay({settings.width, settings.height});
-    std::unique_ptr<Window> window(new Window());
-    window->window_.reset(SDL_CreateWindow(
+    std::unique_ptr<Window> opened(new Window());
+    opened->window.reset(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-    if (!window->window_) {
+    if (!opened->window) {
         if (error != nullptr)
             *error = SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window->window_.get(), WindowSettings::kMinWidth,
+    SDL_SetWindowMinimumSize(opened->window.get(), WindowSettings::kMinWidth,
                              WindowSettings::kMinHeight);
-    window->windowedSize_ = size;
-    if (!window->CreateRenderer(options.allowAccelerated, error))
+    opened->windowedSize = size;
+    if (!opened->CreateRenderer(options.allowAccelerated, error))
         return nullptr;
     if (settings.fullscreen)
-        window->SetFullscreen(true);
-    SDL_ShowWindow(window->window_.get());
-    return window;
+        opened->SetFullscreen(true);
+    SDL_ShowWindow(opened->window.get());
+    return opened;
 }
 
 Window::~Window() = default;
@@ -50,67 +50,67 @@ bool Window::CreateRenderer(bool allowAccelerated, std::string* error) {
     // Linear filtering for textures drawn scaled (the font atlas).
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (allowAccelerated) {
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        renderer.reset(SDL_CreateRenderer(window.get(), -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     }
-    if (!renderer_)
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) {
+    if (!renderer)
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
         if (error != nullptr)
             *error = SDL_GetError();
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-        accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
+        accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     return true;
 }
 
 PixelSize Window::OutputSize() const {
     PixelSize size;
-    if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0)
+    if (SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height) != 0)
         return WindowSize();
     return size;
 }
 
 PixelSize Window::WindowSize() const {
     PixelSize size;
-    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
     return size;
 }
 
 float Window::PixelScaleX() const {
-    const PixelSize window = WindowSize();
-    return window.width > 0 ? static_cast<float>(OutputSize().width) / window.width : 1.0f;
+    const PixelSize windowSize = WindowSize();
+    return windowSize.width > 0 ? static_cast<float>(OutputSize().width) / windowSize.width : 1.0f;
 }
 
 float Window::PixelScaleY() const {
-    const PixelSize window = WindowSize();
-    return window.height > 0 ? static_cast<float>(OutputSize().height) / window.height : 1.0f;
+    const PixelSize windowSize = WindowSize();
+    return windowSize.height > 0 ? static_cast<float>(OutputSize().height) / windowSize.height
+                                 : 1.0f;
 }
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    const int display = SDL_GetWindowDisplayIndex(window.get());
     if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0)
         return 0;
     return mode.refresh_rate;
 }
 
-void Window::SetFullscreen(bool fullscreen) {
-    if (fullscreen == fullscreen_)
+void Window::SetFullscreen(bool value) {
+    if (value == fullscreen)
         return;
-    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
-        0) {
+    if (SDL_SetWindowFullscreen(window.get(), value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         return;
     }
-    fullscreen_ = fullscreen;
+    fullscreen = value;
     // Back in a window, the size it had before (not every video driver restores it).
-    if (!fullscreen)
-        SDL_SetWindowSize(window_.get(), windowedSize_.width, windowedSize_.height);
+    if (!value)
+        SDL_SetWindowSize(window.get(), windowedSize.width, windowedSize.height);
 }
 
 bool Window::IsFullscreenKey(const SDL_KeyboardEvent& key) {
@@ -128,13 +128,13 @@ WindowSignal Window::HandleEvent(const SDL_Event& event) {
         case SDL_QUIT:
             return WindowSignal::CloseRequested;
         case SDL_WINDOWEVENT:
-            if (event.window.windowID != SDL_GetWindowID(window_.get()))
+            if (event.window.windowID != SDL_GetWindowID(window.get()))
                 return WindowSignal::None;
             return HandleWindowEvent(event.window);
         case SDL_KEYDOWN:
             if (!IsFullscreenKey(event.key))
                 return WindowSignal::None;
-            SetFullscreen(!fullscreen_);
+            SetFullscreen(!fullscreen);
             return WindowSignal::FullscreenChanged;
         default:
             return WindowSignal::None;
@@ -146,24 +146,24 @@ WindowSignal Window::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_CLOSE:
             return WindowSignal::CloseRequested;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = false;
+            focused = false;
             return WindowSignal::FocusLost;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
+            focused = true;
             return WindowSignal::FocusGained;
         case SDL_WINDOWEVENT_MINIMIZED:
-            minimised_ = true;
+            minimised = true;
             return WindowSignal::Minimised;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (!minimised_)
+            if (!minimised)
                 return WindowSignal::Resized;
-            minimised_ = false;
+            minimised = false;
             return WindowSignal::Restored;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // While fullscreen the window has the display's size: keep the windowed one.
-            if (!fullscreen_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) == 0)
-                windowedSize_ = WindowSize();
+            if (!fullscreen && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) == 0)
+                windowedSize = WindowSize();
             return WindowSignal::Resized;
         default:
             return WindowSignal::None;
@@ -171,12 +171,12 @@ WindowSignal Window::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 WindowSettings Window::Settings() const {
-    const bool maximised = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0;
-    const PixelSize size = fullscreen_ || maximised ? windowedSize_ : WindowSize();
+    const bool maximised = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0;
+    const PixelSize size = fullscreen || maximised ? windowedSize : WindowSize();
     WindowSettings settings;
     settings.width = size.width;
     settings.height = size.height;
-    settings.fullscreen = fullscreen_;
+    settings.fullscreen = fullscreen;
     return settings.Clamped();
 }
 

@@ -43,8 +43,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    SDL_Window& Handle() const { return *window_; }
-    SDL_Renderer& Renderer() const { return *renderer_; }
+    SDL_Window& Handle() const { return *window; }
+    SDL_Renderer& Renderer() const { return *renderer; }
 
     // [Units: renderer pixels]
     PixelSize OutputSize() const;
@@ -54,16 +54,16 @@ public:
     float PixelScaleX() const;
     float PixelScaleY() const;
 
-    bool IsAccelerated() const { return accelerated_; }
+    bool IsAccelerated() const { return accelerated; }
     // The renderer was created with vsync (presenting waits for the display).
-    bool HasVsync() const { return vsync_; }
+    bool HasVsync() const { return vsync; }
     // [Units: Hz] The display's refresh rate; 0 when SDL does not know it.
     int RefreshRate() const;
 
-    bool IsFullscreen() const { return fullscreen_; }
-    void SetFullscreen(bool fullscreen);
-    bool IsMinimised() const { return minimised_; }
-    bool HasFocus() const { return focused_; }
+    bool IsFullscreen() const { return fullscreen; }
+    void SetFullscreen(bool value);
+    bool IsMinimised() const { return minimised; }
+    bool HasFocus() const { return focused; }
 
     // Follows window events and the fullscreen keys; other events give None.
     WindowSignal HandleEvent(const SDL_Event& event);
@@ -83,14 +83,14 @@ private:
     WindowSignal HandleWindowEvent(const SDL_WindowEvent& event);
     static bool IsFullscreenKey(const SDL_KeyboardEvent& key);
 
-    std::unique_ptr<SDL_Window, WindowDeleter> window_;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
-    bool accelerated_ = false;
-    bool vsync_ = false;
-    bool fullscreen_ = false;
-    bool minimised_ = false;
-    bool focused_ = true;
-    PixelSize windowedSize_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    bool accelerated = false;
+    bool vsync = false;
+    bool fullscreen = false;
+    bool minimised = false;
+    bool focused = true;
+    PixelSize windowedSize;
 };
 
 }  // namespace tanks::frontend

@@ -122,25 +122,25 @@ public:
             SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                       SDL_CONTROLLER_BUTTON_MAX, 0);
         if (index >= 0)
-            joystick_ = SDL_JoystickOpen(index);
+            joystick = SDL_JoystickOpen(index);
     }
     ~VirtualGamepad() {
-        if (joystick_ == nullptr)
+        if (joystick == nullptr)
             return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-        SDL_JoystickClose(joystick_);
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+        SDL_JoystickClose(joystick);
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
             if (SDL_JoystickGetDeviceInstanceID(i) == id)
                 SDL_JoystickDetachVirtual(i);
         }
     }
-    bool IsPlugged() const { return joystick_ != nullptr; }
+    bool IsPlugged() const { return joystick != nullptr; }
     void Axis(SDL_GameControllerAxis axis, Sint16 value) {
-        SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+        SDL_JoystickSetVirtualAxis(joystick, axis, value);
     }
 
 private:
-    SDL_Joystick* joystick_ = nullptr;
+    SDL_Joystick* joystick = nullptr;
 };
 
 TEST_F(BattleControlsTest, AGamepadMovesWithTheLeftStickAndFiresWithTheTrigger) {

@@ -11,34 +11,34 @@ namespace {
 class VirtualPad {
 public:
     VirtualPad() {
-        index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                           SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
-        if (index_ >= 0)
-            joystick_ = SDL_JoystickOpen(index_);
+        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+        if (index >= 0)
+            joystick = SDL_JoystickOpen(index);
     }
     ~VirtualPad() { Unplug(); }
-    bool IsPlugged() const { return joystick_ != nullptr; }
+    bool IsPlugged() const { return joystick != nullptr; }
     void Unplug() {
-        if (joystick_ == nullptr)
+        if (joystick == nullptr)
             return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-        SDL_JoystickClose(joystick_);
-        joystick_ = nullptr;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
             if (SDL_JoystickGetDeviceInstanceID(i) == id)
                 SDL_JoystickDetachVirtual(i);
         }
     }
     void Axis(SDL_GameControllerAxis axis, Sint16 value) {
-        SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+        SDL_JoystickSetVirtualAxis(joystick, axis, value);
     }
     void Button(SDL_GameControllerButton button, bool down) {
-        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+        SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
     }
 
 private:
-    int index_ = -1;
-    SDL_Joystick* joystick_ = nullptr;
+    int index = -1;
+    SDL_Joystick* joystick = nullptr;
 };
 
 class GamepadDevicesTest : public testing::SdlTest {

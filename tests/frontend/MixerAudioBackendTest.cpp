@@ -18,22 +18,22 @@ namespace {
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        setenv(name, value, 1);
+    ScopedEnvironment(const char* variable, const char* value) : name(variable) {
+        if (const char* previous = std::getenv(variable))
+            old = previous;
+        setenv(variable, value, 1);
     }
     ~ScopedEnvironment() {
-        if (old_.empty()) {
-            unsetenv(name_);
+        if (old.empty()) {
+            unsetenv(name);
         } else {
-            setenv(name_, old_.c_str(), 1);
+            setenv(name, old.c_str(), 1);
         }
     }
 
 private:
-    const char* name_;
-    std::string old_;
+    const char* name;
+    std::string old;
 };
 
 AudioClip Tone(const char* name, float seconds) {

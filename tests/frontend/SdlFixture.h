@@ -13,10 +13,10 @@ class SdlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        sdl_ = SdlSession::Start(SdlSession::kWindowSubsystems, &error);
-        ASSERT_TRUE(sdl_) << error;
+        sdl = SdlSession::Start(SdlSession::kWindowSubsystems, &error);
+        ASSERT_TRUE(sdl) << error;
     }
-    void TearDown() override { sdl_.reset(); }
+    void TearDown() override { sdl.reset(); }
 
     // Takes every queued event, handing each to `handle`.
     template <typename Handler>
@@ -28,7 +28,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<SdlSession> sdl_;
+    std::unique_ptr<SdlSession> sdl;
 };
 
 }  // namespace tanks::frontend::testing
