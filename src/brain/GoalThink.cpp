@@ -26,6 +26,9 @@ GoalThink::GoalThink(Tank& bot, float b1, float b2, float b3)
 
 GoalThink::GoalThink(Tank& bot, const std::array<float, 3>& biases)
     : GoalComposite(&bot, GoalType::Think) {
+    explore.Prepare(bot);
+    attackTarget.Prepare(bot);
+    getItem.Prepare(bot, ItemType::Health);
     instantEvaluators.push_back(std::make_unique<ExploreGoalEvaluator>(biases[1]));
     instantEvaluators.push_back(std::make_unique<AttackTargetGoalEvaluator>(2.0f * biases[2]));
     waitingEvaluators.push_back(std::make_unique<GetHealthGoalEvaluator>(3.0f * biases[0]));

@@ -11,7 +11,11 @@ namespace tanks {
 
 class GoalAttackTarget : public GoalOnTarget {
 public:
-    explicit GoalAttackTarget(Tank& bot) : GoalOnTarget(&bot, GoalType::AttackTarget) {}
+    // The dodge goal draws its side when made, so it is made on first use.
+    explicit GoalAttackTarget(Tank& bot) : GoalOnTarget(&bot, GoalType::AttackTarget) {
+        moveToPosition.Prepare(bot, Vector2{}, true);
+        hunt.Prepare(bot);
+    }
     // As the constructor leaves it (see GoalSlot).
     void Restart() { RestartComposite(); }
 

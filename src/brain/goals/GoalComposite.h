@@ -31,6 +31,14 @@ public:
         }
         return *goal;
     }
+    // Makes the goal at set-up (as `G(owner, args...)`), so that its first Start allocates
+    // nothing. Only for a goal whose constructor draws nothing from Random.
+    template <class Owner, class... Args>
+    void Prepare(Owner& owner, Args&&... args) {
+        if (!goal) {
+            goal.emplace(owner, std::forward<Args>(args)...);
+        }
+    }
 
 private:
     std::optional<G> goal;

@@ -9,6 +9,11 @@
 
 namespace tanks {
 
+GoalExplore::GoalExplore(Tank& bot) : GoalComposite(&bot, GoalType::Explore) {
+    wander.Prepare(bot);
+    followPath.Prepare(bot, std::vector<Vector2>{}, true);
+}
+
 void GoalExplore::Restart() {
     RestartComposite();
     currentDestination = Vector2{};

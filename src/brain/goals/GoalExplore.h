@@ -15,7 +15,7 @@ namespace tanks {
 
 class GoalExplore : public GoalComposite {
 public:
-    explicit GoalExplore(Tank& bot) : GoalComposite(&bot, GoalType::Explore) {}
+    explicit GoalExplore(Tank& bot);
     // As the constructor leaves it: no destination yet (see GoalSlot).
     void Restart();
 

@@ -11,10 +11,13 @@ namespace tanks {
 GoalFollowPath::GoalFollowPath(Tank& bot, std::vector<Vector2> path, bool changeHeading)
     : Goal(&bot, GoalType::FollowPath),
       movePath(std::move(path)),
-      isChangingHeading(changeHeading) {}
+      isChangingHeading(changeHeading) {
+    movePath.reserve(PathRoom);
+}
 
 GoalFollowPath::GoalFollowPath(Tank& bot, const PathPlanner& planner, bool changeHeading)
     : Goal(&bot, GoalType::FollowPath), isChangingHeading(changeHeading) {
+    movePath.reserve(PathRoom);
     planner.CopyPath(movePath);
 }
 

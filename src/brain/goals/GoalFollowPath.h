@@ -3,6 +3,7 @@
 // points, and the locomotion keeps another, so a path started by a goal that has been
 // discarded is still followed safely. A restarted goal copies the new path into the room
 // of the old one, or takes it from the planner straight into that room.
+#include <cstddef>
 #include <vector>
 
 #include "brain/goals/Goal.h"
@@ -14,6 +15,9 @@ class PathPlanner;
 
 class GoalFollowPath : public Goal {
 public:
+    // Points the goal has room for from the start; a longer path grows it.
+    static constexpr std::size_t PathRoom = 64;
+
     GoalFollowPath(Tank& bot, std::vector<Vector2> path, bool changeHeading);
     // The planner's last path, copied under its lock.
     GoalFollowPath(Tank& bot, const PathPlanner& planner, bool changeHeading);

@@ -9,6 +9,12 @@
 
 namespace tanks {
 
+GoalGetItem::GoalGetItem(Tank& bot, ItemType item)
+    : GoalComposite(&bot, GoalType::GetItem), itemType(item) {
+    wander.Prepare(bot);
+    followPath.Prepare(bot, std::vector<Vector2>{}, true);
+}
+
 void GoalGetItem::Restart(ItemType item) {
     RestartComposite();
     itemType = item;

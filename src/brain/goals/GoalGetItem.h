@@ -20,8 +20,7 @@ class Trigger;
 
 class GoalGetItem : public GoalComposite {
 public:
-    GoalGetItem(Tank& bot, ItemType item)
-        : GoalComposite(&bot, GoalType::GetItem), itemType(item) {}
+    GoalGetItem(Tank& bot, ItemType item);
     // As the constructor leaves it (see GoalSlot).
     void Restart(ItemType item);
 

@@ -9,7 +9,10 @@ namespace tanks {
 
 class GoalHuntTarget : public GoalOnTarget {
 public:
-    explicit GoalHuntTarget(Tank& bot) : GoalOnTarget(&bot, GoalType::HuntTarget) {}
+    explicit GoalHuntTarget(Tank& bot) : GoalOnTarget(&bot, GoalType::HuntTarget) {
+        explore.Prepare(bot);
+        moveToPosition.Prepare(bot, Vector2{}, true);
+    }
     // As the constructor leaves it (see GoalSlot).
     void Restart() { RestartComposite(); }
 

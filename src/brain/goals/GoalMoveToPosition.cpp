@@ -9,7 +9,10 @@ namespace tanks {
 GoalMoveToPosition::GoalMoveToPosition(Tank& bot, Vector2 pos, bool changeHeading)
     : GoalComposite(&bot, GoalType::MoveToPosition),
       destination(pos),
-      isChangingHeading(changeHeading) {}
+      isChangingHeading(changeHeading) {
+    wander.Prepare(bot);
+    followPath.Prepare(bot, std::vector<Vector2>{}, changeHeading);
+}
 
 void GoalMoveToPosition::Restart(Vector2 pos, bool changeHeading) {
     RestartComposite();

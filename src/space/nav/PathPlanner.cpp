@@ -13,6 +13,11 @@ namespace tanks {
 PathPlanner::PathPlanner(std::unique_ptr<PathOwner> pathOwner, PathManager* pathManager,
                          const ArenaMap* arenaMap)
     : owner(std::move(pathOwner)), paths(pathManager), map(arenaMap) {
+    // Room for the longest path the map allows (every node, the start and the goal), so
+    // that planning never allocates.
+    const std::size_t room = map != nullptr ? static_cast<std::size_t>(map->NodeCount()) + 2 : 0;
+    path.reserve(room);
+    scratch.reserve(room);
     if (paths != nullptr) {
         paths->Attach(*this);
     }
