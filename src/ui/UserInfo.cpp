@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <string_view>
-#include <utility>
 
 #include "agent/Tank.h"
 #include "arms/weapons/Weapon.h"
@@ -58,12 +57,31 @@ void UserInfo::Killed(const Tank& killer, const Tank& victim) {
     killInfo.push_back(KillInfo{killer.Name(), killer.Team(), victim.Name(), victim.Team()});
 }
 
+UserInfo::UserInfo() {
+    addedStats.reserve(AddedStatRoom);
+    killInfo.reserve(KillInfoRoom);
+}
+
 std::vector<AddedStat> UserInfo::TakeAddedStats() {
-    return std::exchange(addedStats, {});
+    std::vector<AddedStat> taken(addedStats.begin(), addedStats.end());
+    addedStats.clear();
+    return taken;
 }
 
 std::vector<KillInfo> UserInfo::TakeKillInfos() {
-    return std::exchange(killInfo, {});
+    std::vector<KillInfo> taken(killInfo.begin(), killInfo.end());
+    killInfo.clear();
+    return taken;
+}
+
+void UserInfo::TakeAddedStats(std::vector<AddedStat>& into) {
+    into.assign(addedStats.begin(), addedStats.end());
+    addedStats.clear();
+}
+
+void UserInfo::TakeKillInfos(std::vector<KillInfo>& into) {
+    into.assign(killInfo.begin(), killInfo.end());
+    killInfo.clear();
 }
 
 }  // namespace tanks

@@ -3,6 +3,7 @@
 // stat gain pop-ups and kill feed lines it spawns (the menus animate and draw them).
 //
 // One per battle scene; it hears the tanks through the battle's TankEvents.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,12 @@ struct KillInfo {
 
 class UserInfo final : public TankEvents {
 public:
-    UserInfo() = default;
+    // Lines and pop-ups the display holds without allocating, between two readings: more
+    // than a match of the largest battle makes.
+    static constexpr std::size_t KillInfoRoom = 32;
+    static constexpr std::size_t AddedStatRoom = 64;
+
+    UserInfo();
     UserInfo(const UserInfo&) = delete;
     UserInfo& operator=(const UserInfo&) = delete;
 
@@ -56,8 +62,12 @@ public:
     // Pop-ups and feed lines not yet taken by the menus, oldest first.
     const std::vector<AddedStat>& AddedStats() const { return addedStats; }
     const std::vector<KillInfo>& KillInfos() const { return killInfo; }
+    // Each hands out what is waiting, once: the list returned, or copied into `into` (its
+    // room reused), and the display's own list emptied with its room kept.
     std::vector<AddedStat> TakeAddedStats();
     std::vector<KillInfo> TakeKillInfos();
+    void TakeAddedStats(std::vector<AddedStat>& into);
+    void TakeKillInfos(std::vector<KillInfo>& into);
 
     // The shortest decimal text of a value: 100 gives "100", 94.5 gives "94.5".
     static std::string ShortestDecimal(float value);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "agent/Tank.h"
 #include "agent/TankTestWorld.h"
 #include "arms/weapons/Weapon.h"
@@ -82,6 +84,32 @@ TEST(UserInfo, PopUpsAndKillFeedLinesQueueUntilTaken) {
     EXPECT_EQ(lines[0].victim, "Tom");
     EXPECT_EQ(lines[0].victimTeam, Team::Blue);
     EXPECT_TRUE(battle.hud.KillInfos().empty());
+}
+
+// A reader keeping its own lists is handed each line and pop-up once, into the room those
+// lists already have, and the display keeps the room of its own.
+TEST(UserInfo, HandsEachLineOnceIntoTheReadersOwnList) {
+    TankTestWorld battle;
+    Tank& killer = battle.Add({0.0f, 0.0f}, Team::Red);
+    Tank& victim = battle.Add({2.0f, 0.0f}, Team::Blue);
+    killer.SetName("Max");
+    victim.SetName("Tom");
+    std::vector<KillInfo> lines;
+    std::vector<AddedStat> gains;
+    battle.hud.Killed(killer, victim);
+    battle.hud.StatGained(2.0f, "Atk");
+    battle.hud.TakeKillInfos(lines);
+    battle.hud.TakeAddedStats(gains);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].victim, "Tom");
+    ASSERT_EQ(gains.size(), 1u);
+    EXPECT_EQ(gains[0].stat, "Atk");
+    EXPECT_GE(battle.hud.KillInfos().capacity(), UserInfo::KillInfoRoom);
+    EXPECT_GE(battle.hud.AddedStats().capacity(), UserInfo::AddedStatRoom);
+    battle.hud.TakeKillInfos(lines);
+    battle.hud.TakeAddedStats(gains);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(gains.empty());
 }
 
 // The tanks reach the display through the battle's events: a tracked tank's damage and
