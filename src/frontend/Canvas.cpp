@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "frontend/FontAtlas.h"
@@ -56,14 +57,14 @@ void Canvas::BeginShadow(const ShadowStyle& style) {
     shadowStyle = style;
 }
 
-void Canvas::FillPoints(Color colour) {
+void Canvas::Fill(std::span<Vector2> corners, Color colour) {
     const Vector2 offset = shadow ? shadowStyle.offset : Vector2::Zero();
-    for (Vector2& p : points)
+    for (Vector2& p : corners)
         p = transform.Apply(p + offset);
     const float feather = shadow
                               ? GeometryBatch::kEdgeFeather + shadowStyle.softness * transform.scale
                               : GeometryBatch::kEdgeFeather;
-    batch.FillConvex(points, ToSdl(colour), feather);
+    batch.FillConvex(corners, ToSdl(colour), feather);
 }
 
 int Canvas::CircleSegments(float pixelRadius) const {
@@ -74,22 +75,22 @@ int Canvas::CircleSegments(float pixelRadius) const {
 
 void Canvas::Polygon(std::span<const Vector2> corners, Color colour) {
     points.assign(corners.begin(), corners.end());
-    FillPoints(colour);
+    Fill(points, colour);
 }
 
 void Canvas::Rect(Vector2 min, Vector2 max, Color colour) {
-    points.clear();
-    points.insert(points.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
-    FillPoints(colour);
+    std::array<Vector2, 4> corners{min, Vector2{max.x, min.y}, max, Vector2{min.x, max.y}};
+    Fill(corners, colour);
 }
 
 void Canvas::RotatedRect(Vector2 centre, Vector2 size, float degrees, Color colour) {
     const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
     const Vector2 h = size * 0.5f;
-    points.clear();
-    for (Vector2 corner : {Vector2{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}})
-        points.push_back(centre + Rotate(corner, c, s));
-    FillPoints(colour);
+    std::array<Vector2, 4> corners{Vector2{-h.x, -h.y}, Vector2{h.x, -h.y}, Vector2{h.x, h.y},
+                                   Vector2{-h.x, h.y}};
+    for (Vector2& corner : corners)
+        corner = centre + Rotate(corner, c, s);
+    Fill(corners, colour);
 }
 
 void Canvas::AddArc(Vector2 centre, float radius, float fromDegrees, int segments) {
@@ -111,7 +112,7 @@ void Canvas::RoundedRect(Vector2 centre, Vector2 size, float radius, float degre
     const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
     for (Vector2& p : points)
         p = centre + Rotate(p, c, s);
-    FillPoints(colour);
+    Fill(points, colour);
 }
 
 void Canvas::Circle(Vector2 centre, float radius, Color colour) {
@@ -122,7 +123,7 @@ void Canvas::Circle(Vector2 centre, float radius, Color colour) {
         const float a = step * static_cast<float>(i);
         points.push_back(centre + Vector2{std::cos(a), std::sin(a)} * radius);
     }
-    FillPoints(colour);
+    Fill(points, colour);
 }
 
 void Canvas::Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour) {
@@ -144,9 +145,8 @@ void Canvas::Line(Vector2 from, Vector2 to, float width, Color colour) {
     if (along == Vector2::Zero())
         return;
     const Vector2 side = Vector2{-along.y, along.x} * (width * 0.5f);
-    points.clear();
-    points.insert(points.end(), {from - side, to - side, to + side, from + side});
-    FillPoints(colour);
+    std::array<Vector2, 4> corners{from - side, to - side, to + side, from + side};
+    Fill(corners, colour);
 }
 
 float Canvas::TextWidth(std::string_view text, float height) const {

@@ -90,8 +90,8 @@ public:
     const GeometryBatch& Batch() const { return batch; }
 
 private:
-    // Transforms the collected points to pixels and fills them.
-    void FillPoints(Color colour);
+    // Transforms `corners` to pixels in place and fills them.
+    void Fill(std::span<Vector2> corners, Color colour);
     int CircleSegments(float pixelRadius) const;
     void AddArc(Vector2 centre, float radius, float fromDegrees, int segments);
     void Glyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight, Color colour);
