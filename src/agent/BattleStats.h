@@ -6,6 +6,7 @@
 // records nothing. Frame thread only.
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "vocabulary/Config.h"
 
@@ -37,7 +38,19 @@ public:
 
     // The figures of one tank (zero for a tank never recorded).
     const TankFigures& Of(const Tank& bot) const;
-    void Clear() { figures.clear(); }
+    // Every tank's figures back to zero (the tanks stay known, so recording them again
+    // allocates nothing).
+    void Clear() {
+        for (auto& [tank, counted] : figures) {
+            counted = TankFigures{};
+        }
+    }
+    // Makes room for the figures of these tanks ahead of their first record.
+    void Prepare(const std::vector<Tank*>& tanks) {
+        for (const Tank* tank : tanks) {
+            figures.try_emplace(tank);
+        }
+    }
 
 private:
     std::unordered_map<const Tank*, TankFigures> figures;

@@ -46,6 +46,8 @@ std::unique_ptr<Tank> BotFactory::Create(const SceneObject& tankTemplate, Vector
     copy->SetLocalZ(0.0f);
     copy->SetLocalRotation(0.0f);
     SceneObject* root = scene.AddChild(std::move(copy));
+    // Muzzle flashes ride on the tank while they burn: room for them from the start.
+    root->ReserveChildren(MuzzleFlashRoom);
     auto bot = std::make_unique<Tank>(*root);
     CreatePart(*bot);
     return bot;

@@ -48,6 +48,9 @@ public:
     static std::unique_ptr<SceneObject> MakeTankTemplate(Team team);
     // The default model pairs: hull and turret variants 0 to DefaultPartCount - 1.
     static constexpr int DefaultPartCount = 4;
+    // Effects that may ride on one tank at once (muzzle flashes).
+    // A flash that has burnt out stays on the tank it last rode until it is lent again.
+    static constexpr std::size_t MuzzleFlashRoom = 48;
     static std::vector<TankPart> MakeTankParts();
 
     const std::vector<TankPart>& TankParts() const { return tankParts; }

@@ -265,6 +265,7 @@ void Tank::SetViewPart(std::unique_ptr<SceneObject> bodyView,
         }
     }
     mainTower = tower;
+    flashTweens.reserve(renderers.size());
 }
 
 void Tank::InitShake() {

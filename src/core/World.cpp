@@ -533,6 +533,9 @@ void World::InitPools() {
     if (PoolManager* pools = context.pools) {
         pools->Init(static_cast<int>(entities.size()));
     }
+    // Room for every shot and effect a match has in flight at once.
+    projectiles.reserve(entities.size() * ShotsInFlightPerTank);
+    effects.reserve(entities.size() * EffectsPerTank);
 }
 
 }  // namespace tanks

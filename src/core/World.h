@@ -206,6 +206,9 @@ public:
     // Drops every live effect without returning it (the test keeps them).
     void ForgetEffects() { effects.clear(); }
 
+    // Room made at set-up in the live lists, per tank of the match.
+    static constexpr std::size_t ShotsInFlightPerTank = 16;
+    static constexpr std::size_t EffectsPerTank = 16;
     // The camera is held this far below the followed tank on y (the view is tilted).
     static constexpr float CameraOffsetY = 8.0f;
 

@@ -47,6 +47,12 @@ public:
         return FireAndDefuzzify(variable, key, method);
     }
 
+    // Makes ready ahead of time what the first MaxAv defuzzification of key would make.
+    void Prepare(std::string_view key) {
+        if (FuzzyVariable* variable = Find(key))
+            plan.Prepare(*variable);
+    }
+
     FuzzyVariable& Variable(std::string_view name) const {
         FuzzyVariable* variable = Find(name);
         if (variable == nullptr)

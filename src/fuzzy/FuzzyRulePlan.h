@@ -30,6 +30,12 @@ public:
     void Fire();
     // Fires every rule as Fire does and returns output's average of maxima, which is the
     // same as Fire followed by output.DefuzzifyMaxAv().
+    // Binds the plan to `output` ahead of its first defuzzification, so that one makes no
+    // lists; the result of every defuzzification stays the same.
+    void Prepare(const FuzzyVariable& output) {
+        if (grouped && (binding.variable != &output || binding.revision != output.Revision()))
+            Bind(output);
+    }
     float FireAndDefuzzifyMaxAv(const FuzzyVariable& output) {
         if (binding.variable != &output || binding.revision != output.Revision())
             return FireAndDefuzzifyMaxAvUnbound(output);

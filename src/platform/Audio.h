@@ -63,6 +63,9 @@ public:
         bool muted;
     };
 
+    // The log has its full room from the start, so recording never allocates.
+    NullAudioBackend() { events.reserve(2 * MaxEvents); }
+
     void Play(const AudioSource& source) override;
     void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) override;
     void Stop(const AudioSource& source) override;

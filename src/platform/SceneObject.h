@@ -50,6 +50,8 @@ public:
 
     // Children. AddChild takes ownership and returns the child for convenience.
     SceneObject* AddChild(std::unique_ptr<SceneObject> child);
+    // Room for `count` more children, so adding that many allocates nothing.
+    void ReserveChildren(std::size_t count) { children.reserve(children.size() + count); }
     // Removes a child from this node and hands its ownership back (null if not a child).
     std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }

@@ -174,6 +174,12 @@ void Tween::Complete() {
 
 // ---- TweenManager ------------------------------------------------------------------------
 
+TweenManager::TweenManager() {
+    entries_.reserve(RoomForTweens);
+    pending_.reserve(RoomForTweens);
+    spare_.reserve(RoomForTweens);
+}
+
 TweenManager& TweenManager::Main() {
     static TweenManager manager;
     return manager;

@@ -111,6 +111,11 @@ using TweenId = std::uint64_t;
 // Runs the live tweens. Adding or killing tweens from inside a tween's callback is safe.
 class TweenManager {
 public:
+    // Tweens running at once without the manager's lists growing.
+    static constexpr std::size_t RoomForTweens = 256;
+
+    TweenManager();
+
     // The manager of the running game, updated by the frame loop.
     static TweenManager& Main();
 

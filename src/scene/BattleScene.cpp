@@ -53,6 +53,7 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     pathManager->SetItemSource(world->GetTriggerSystem());
     pathManager->Start();
     world->Start();
+    figures.Prepare(world->Tanks());
     if (setup.hasFOV) {
         vision->Init(*world->UserEntity());
     } else {

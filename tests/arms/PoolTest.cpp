@@ -175,13 +175,15 @@ TEST_F(PoolTest, ClearDestroysTheObjectsOfTheProjectilesSoundsAndWeaponsButNotOf
     pools.Init(1);
     pools.GetShotGun(shooter);  // mounted on the tank
     // Init made, for one tank, idle sounds, weapons of every kind (the shotgun is now
-    // mounted) and effects; effects and blasters outlive a Clear.
+    // mounted), effects and spare projectiles; effects and blasters outlive a Clear.
     const std::size_t weapons = PoolManager::WeaponsPerTankPerKind;
     const std::size_t effects = PoolManager::SmallExplosionsPerTank +
                                 PoolManager::FiredExplosionsPerTank +
                                 PoolManager::BigExplosionsPerTank;
+    const std::size_t spares = PoolManager::BoltsPerTank + PoolManager::PelletsPerTank +
+                               PoolManager::RocketsPerTank + PoolManager::SlugsPerTank;
     ASSERT_EQ(battle.scene.ChildCount(),
-              before + 2 + PoolManager::SoundTriggersPerTank + 4 * weapons - 1 + effects);
+              before + 2 + PoolManager::SoundTriggersPerTank + 4 * weapons - 1 + effects + spares);
     const std::size_t mounted = shooter.View()->ChildCount();
     pools.Clear();
     EXPECT_EQ(battle.scene.ChildCount(), before + weapons + effects);
@@ -190,6 +192,23 @@ TEST_F(PoolTest, ClearDestroysTheObjectsOfTheProjectilesSoundsAndWeaponsButNotOf
     EXPECT_EQ(pools.ShotgunPool().Size(), 0u);
     EXPECT_TRUE(pools.InactiveSoundTriggers().empty());
     EXPECT_EQ(pools.BlasterPool().Size(), 1u + weapons);  // the shooter's own and the idle
+}
+
+// Spares are lent only when nothing is idle, so the order in which projectiles are reused
+// is the same as without them; only the making moves to set-up.
+TEST_F(PoolTest, SpareProjectilesAreLentOnlyWhenNoneIsIdle) {
+    PoolProjectile<Bolt>& bolts = pools.BoltPool();
+    bolts.MakeSpare(2);
+    const std::size_t made = bolts.Size();
+    Bolt* first = pools.GetBolt(shooter, {3, 0}, 8);
+    pools.RetrieveProjectile(*first);
+    EXPECT_EQ(pools.GetBolt(shooter, {3, 0}, 8), first);  // the idle one before a spare
+    Bolt* second = pools.GetBolt(shooter, {3, 0}, 8);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->IsActivated());
+    EXPECT_EQ(bolts.Size(), made);  // both spares used, nothing new made
+    pools.GetBolt(shooter, {3, 0}, 8);
+    EXPECT_EQ(bolts.Size(), made + 1);
 }
 
 TEST_F(PoolTest, TheWorldRetiresADeadProjectileWithASmallExplosionWhereItEnded) {

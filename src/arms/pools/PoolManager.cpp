@@ -48,6 +48,10 @@ void PoolManager::Init(int total) {
     smallExpPool.MakeIdle(perTank(SmallExplosionsPerTank));
     firedExpPool.MakeIdle(perTank(FiredExplosionsPerTank));
     bigExpPool.MakeIdle(perTank(BigExplosionsPerTank));
+    boltPool.MakeSpare(perTank(BoltsPerTank));
+    pelletPool.MakeSpare(perTank(PelletsPerTank));
+    rocketPool.MakeSpare(perTank(RocketsPerTank));
+    slugPool.MakeSpare(perTank(SlugsPerTank));
 }
 
 EffectObject* PoolManager::GetSmallExplosion(Vector3 pos) {

@@ -40,6 +40,11 @@ public:
     static constexpr int SmallExplosionsPerTank = 6;
     static constexpr int FiredExplosionsPerTank = 3;
     static constexpr int BigExplosionsPerTank = 1;
+    // Spare projectiles made in advance, for each tank (see PoolProjectile::MakeSpare).
+    static constexpr int BoltsPerTank = 4;
+    static constexpr int PelletsPerTank = 12;
+    static constexpr int RocketsPerTank = 2;
+    static constexpr int SlugsPerTank = 2;
 
     // Every pool starts empty.
     PoolManager(ArmoryFactory& armory, TriggerFactory& triggers);

@@ -9,7 +9,11 @@
 
 namespace tanks {
 
-TriggerSystem::TriggerSystem(PoolManager* poolManager) : pools(poolManager) {}
+TriggerSystem::TriggerSystem(PoolManager* poolManager) : pools(poolManager) {
+    slots.reserve(RoomForTriggers);
+    freeSlots.reserve(RoomForTriggers);
+    triggers.reserve(RoomForTriggers);
+}
 
 TriggerSystem::~TriggerSystem() = default;
 

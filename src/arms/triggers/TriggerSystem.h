@@ -92,6 +92,8 @@ private:
     PoolManager* const pools;
     mutable std::mutex listMutex;
     std::vector<Trigger*> triggers;
+    // Items and gunshot notifications a battle has at once without the lists growing.
+    static constexpr std::size_t RoomForTriggers = 512;
     std::vector<Slot> slots;
     std::vector<std::int32_t> freeSlots;  // emptied slots, the last emptied taken first
 };

@@ -8,6 +8,7 @@
 #include "arms/ShotSink.h"
 #include "arms/sound/SoundManager.h"
 #include "arms/weapons/WeaponRules.h"
+#include "fuzzy/FuzzyKey.h"
 #include "fuzzy/FuzzyModule.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -24,6 +25,7 @@ void Weapon::BuildRules() {
     if (!fuzzyModule) {
         fuzzyModule = std::make_unique<FuzzyModule>();
         InitializeFuzzyModule();
+        fuzzyModule->Prepare(FuzzyKey::Desirability);
     }
 }
 
