@@ -34,6 +34,7 @@ class TriggerSystem;
 class Wall2D;
 class MatchDisplay;
 class BotFactory;
+class TriggerFactory;
 class PlayerControls;
 class SceneObject;
 class ArenaMap;
@@ -185,6 +186,8 @@ public:
     // The arena of the scene, set up by Awake from the map file (null: a match assembled by
     // hand, without a map).
     void SetArena(ArenaMap* value) { arena = value; }
+    // Makes the map's health and weapon items (null: a match without items).
+    void SetItemFactory(TriggerFactory* value) { itemFactory = value; }
     // Shaken when the player's tank fires (may be null).
     void SetCameraShake(CameraShake* value) { screenShake = value; }
     // The player's tank is driven by a bot's mind (the simulator's battles without a
@@ -243,6 +246,7 @@ private:
     BattleContext& context;
     BotFactory* factory;
     ArenaMap* arena = nullptr;
+    TriggerFactory* itemFactory = nullptr;
     mutable MatchRules rules;
     GameSetup& setup;
     MatchDisplay* display = nullptr;

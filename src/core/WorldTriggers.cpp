@@ -32,17 +32,15 @@ void World::CreateTriggers() {
 }
 
 void World::AddHealthTrigger(float health, Vector2 pos) {
-    if (triggerSystem == nullptr)
+    if (triggerSystem == nullptr || itemFactory == nullptr)
         return;
-    triggerSystem->Register(
-        TriggerFactory::CreateHealth(health, pos, NodeIndexAt(context.map, pos)));
+    triggerSystem->Register(itemFactory->CreateHealth(health, pos, NodeIndexAt(context.map, pos)));
 }
 
 void World::AddWeaponTrigger(ItemType wpType, Vector2 pos) {
-    if (triggerSystem == nullptr)
+    if (triggerSystem == nullptr || itemFactory == nullptr)
         return;
-    triggerSystem->Register(
-        TriggerFactory::CreateWeapon(wpType, pos, NodeIndexAt(context.map, pos)));
+    triggerSystem->Register(itemFactory->CreateWeapon(wpType, pos, NodeIndexAt(context.map, pos)));
 }
 
 void World::AddSoundTrigger(Tank& source, float range) {

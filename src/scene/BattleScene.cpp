@@ -47,6 +47,7 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     world->SetUserDrivenByBot(options.userDrivenByBot);
     context.map = arena.get();
     world->SetArena(arena.get());
+    world->SetItemFactory(triggerFactory.get());
     CreateDisplays(setup);
     world->Awake();
     WireControls(setup);

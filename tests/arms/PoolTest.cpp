@@ -101,7 +101,7 @@ TEST_F(PoolTest, WithNoIdleSoundNotificationANewOneIsMade) {
 }
 
 TEST_F(PoolTest, GivingBackAHealthItemOnlyDeactivatesIt) {
-    std::unique_ptr<TriggerHealthGiver> item = TriggerFactory::CreateHealth(30.0f, {2, 2}, 0);
+    std::unique_ptr<TriggerHealthGiver> item = battle.triggerFactory.CreateHealth(30.0f, {2, 2}, 0);
     ASSERT_NE(item, nullptr);
     item->Activate();
     pools.RetrieveTrigger(*item);

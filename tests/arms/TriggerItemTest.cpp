@@ -21,7 +21,7 @@ TEST_F(TriggerItemTest, HealthItemStartsHiddenWithItsDelaysDrawnInOrder) {
     const float respawn = Random::Range(0.5f, 2.0f);
     const float first = base * respawn * Random::Range(0.8f, 1.0f);
     Random::Seed(42);
-    auto item = TriggerFactory::CreateHealth(30.0f, {3.0f, -2.0f}, 17);
+    auto item = t.factory.CreateHealth(30.0f, {3.0f, -2.0f}, 17);
     ASSERT_NE(item, nullptr);
     EXPECT_FLOAT_EQ(item->TimeBetweenRespawns(), base);
     EXPECT_FLOAT_EQ(item->TimeRemainingUntilRespawn(), first);
@@ -39,7 +39,7 @@ TEST_F(TriggerItemTest, HealthItemStartsHiddenWithItsDelaysDrawnInOrder) {
 TEST_F(TriggerItemTest, HealthItemsFirstAppearBetween18And110Seconds) {
     for (std::uint32_t seed = 0; seed < 200; ++seed) {
         Random::Seed(seed);
-        auto item = TriggerFactory::CreateHealth(30.0f, {}, -1);
+        auto item = t.factory.CreateHealth(30.0f, {}, -1);
         EXPECT_GE(item->TimeRemainingUntilRespawn(), 18.0f);
         EXPECT_LE(item->TimeRemainingUntilRespawn(), 110.0f);
         EXPECT_GE(item->TimeBetweenRespawns(), 45.0f);
@@ -48,7 +48,7 @@ TEST_F(TriggerItemTest, HealthItemsFirstAppearBetween18And110Seconds) {
 }
 
 TEST_F(TriggerItemTest, HealthItemAppearsWhenItsCountRunsOutAndTurnsWhileShown) {
-    auto item = TriggerFactory::CreateHealth(30.0f, {}, -1);
+    auto item = t.factory.CreateHealth(30.0f, {}, -1);
     const float wait = item->TimeRemainingUntilRespawn();
     item->UpdateGame(wait - 0.01f);
     EXPECT_FALSE(item->IsActive());
@@ -65,7 +65,7 @@ TEST_F(TriggerItemTest, HealthItemAppearsWhenItsCountRunsOutAndTurnsWhileShown) 
 
 TEST_F(TriggerItemTest, HealthPickUpIsCappedAndTheItemDisappearsAllTheSame) {
     Tank& bot = t.battle.Add({0.0f, 0.0f});
-    auto item = TriggerFactory::CreateHealth(30.0f, {0.5f, 0.0f}, -1);
+    auto item = t.factory.CreateHealth(30.0f, {0.5f, 0.0f}, -1);
     item->SetActive();
     bot.SetHealth(bot.MaxHealth() - 5.0f);
     Random::Seed(3);
@@ -85,7 +85,7 @@ TEST_F(TriggerItemTest, HealthPickUpIsCappedAndTheItemDisappearsAllTheSame) {
 
 TEST_F(TriggerItemTest, ATankAtFullHealthTakesTheItemToo) {
     Tank& bot = t.battle.Add({0.0f, 0.0f});
-    auto item = TriggerFactory::CreateHealth(30.0f, {0.0f, 0.0f}, -1);
+    auto item = t.factory.CreateHealth(30.0f, {0.0f, 0.0f}, -1);
     item->SetActive();
     item->Try(bot);
     EXPECT_EQ(bot.Health(), bot.MaxHealth());
@@ -100,7 +100,7 @@ TEST_F(TriggerItemTest, ItemTouchRadiusWithATankOfRadiusHalf) {
         bool taken;
     } cases[] = {{0.99f, true}, {1.0f, false}, {1.5f, false}};
     for (const auto& c : cases) {
-        auto item = TriggerFactory::CreateWeapon(ItemType::RailGun, {c.x, 0.0f}, -1);
+        auto item = t.factory.CreateWeapon(ItemType::RailGun, {c.x, 0.0f}, -1);
         item->Try(bot);
         EXPECT_EQ(!item->IsActive(), c.taken) << c.x;
     }
@@ -111,7 +111,7 @@ TEST_F(TriggerItemTest, WeaponItemStartsShownAndGivesItsWeaponThenRounds) {
     Random::Seed(9);
     const float base = 75.0f * Random::Range(0.5f, 1.5f);
     Random::Seed(9);
-    auto item = TriggerFactory::CreateWeapon(ItemType::Shotgun, {0.2f, 0.0f}, 4);
+    auto item = t.factory.CreateWeapon(ItemType::Shotgun, {0.2f, 0.0f}, 4);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->IsActive());
     EXPECT_EQ(item->Kind(), TriggerKind::WeaponGiver);
@@ -133,7 +133,7 @@ TEST_F(TriggerItemTest, WeaponItemStartsShownAndGivesItsWeaponThenRounds) {
 
 TEST_F(TriggerItemTest, WeaponItemRespawnCycle) {
     Tank& bot = t.battle.Add({0.0f, 0.0f});
-    auto item = TriggerFactory::CreateWeapon(ItemType::Rocket, {0.0f, 0.0f}, -1);
+    auto item = t.factory.CreateWeapon(ItemType::Rocket, {0.0f, 0.0f}, -1);
     item->Try(bot);
     ASSERT_FALSE(item->IsActive());
     const float hidden = item->TimeRemainingUntilRespawn();
@@ -150,10 +150,10 @@ TEST_F(TriggerItemTest, WeaponItemRespawnCycle) {
 }
 
 TEST_F(TriggerItemTest, KindsWithoutATemplateAreNotMade) {
-    EXPECT_EQ(TriggerFactory::CreateWeapon(ItemType::Blaster, {}, -1), nullptr);
-    EXPECT_EQ(TriggerFactory::CreateWeapon(ItemType::Health, {}, -1), nullptr);
+    EXPECT_EQ(t.factory.CreateWeapon(ItemType::Blaster, {}, -1), nullptr);
+    EXPECT_EQ(t.factory.CreateWeapon(ItemType::Health, {}, -1), nullptr);
     for (ItemType kind : {ItemType::Shotgun, ItemType::Rocket, ItemType::RailGun}) {
-        auto item = TriggerFactory::CreateWeapon(kind, {}, -1);
+        auto item = t.factory.CreateWeapon(kind, {}, -1);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->Transform().Variant(), static_cast<int>(kind));
     }
@@ -162,7 +162,7 @@ TEST_F(TriggerItemTest, KindsWithoutATemplateAreNotMade) {
 TEST_F(TriggerItemTest, DestroyingATriggerTakesItsObjectOutOfTheScene) {
     const std::size_t before = t.battle.scene.ChildCount();
     {
-        auto item = TriggerFactory::CreateHealth(30.0f, {}, -1);
+        auto item = t.factory.CreateHealth(30.0f, {}, -1);
         EXPECT_EQ(t.battle.scene.ChildCount(), before + 1);
     }
     EXPECT_EQ(t.battle.scene.ChildCount(), before);

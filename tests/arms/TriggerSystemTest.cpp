@@ -19,14 +19,14 @@ class TriggerSystemTest : public ::testing::Test {
 protected:
     // A shown health item at pos, owned by the system; returns it.
     TriggerHealthGiver& AddHealth(Vector2 pos) {
-        auto item = TriggerFactory::CreateHealth(30.0f, pos, -1);
+        auto item = t.factory.CreateHealth(30.0f, pos, -1);
         item->SetActive();
         TriggerHealthGiver& ref = *item;
         system.Register(std::move(item));
         return ref;
     }
     TriggerWeaponGiver& AddWeapon(ItemType kind, Vector2 pos, int node) {
-        auto item = TriggerFactory::CreateWeapon(kind, pos, node);
+        auto item = t.factory.CreateWeapon(kind, pos, node);
         TriggerWeaponGiver& ref = *item;
         system.Register(std::move(item));
         return ref;

@@ -8,8 +8,6 @@
 namespace tanks {
 namespace {
 
-TriggerFactory* instance = nullptr;
-
 // An item's model: an Item node whose variant is the kind it gives.
 std::unique_ptr<SceneObject> ItemTemplate(const char* name, ItemType type) {
     auto templ = std::make_unique<SceneObject>(name, RenderTag::Item);
@@ -25,18 +23,9 @@ TriggerFactory::TriggerFactory(SceneObject& sceneRoot)
       healthTemplate(ItemTemplate("HealthItem", ItemType::Health)),
       shotgunTemplate(ItemTemplate("ShotgunItem", ItemType::Shotgun)),
       rocketLauncherTemplate(ItemTemplate("RocketLauncherItem", ItemType::Rocket)),
-      railGunTemplate(ItemTemplate("RailGunItem", ItemType::RailGun)) {
-    instance = this;
-}
+      railGunTemplate(ItemTemplate("RailGunItem", ItemType::RailGun)) {}
 
-TriggerFactory::~TriggerFactory() {
-    if (instance == this)
-        instance = nullptr;
-}
-
-TriggerFactory* TriggerFactory::Instance() {
-    return instance;
-}
+TriggerFactory::~TriggerFactory() = default;
 
 SceneObject& TriggerFactory::Place(const SceneObject& templ) const {
     return *root.AddChild(templ.Clone());
@@ -61,21 +50,17 @@ std::unique_ptr<TriggerSoundNotify> TriggerFactory::CreateSound() {
 
 std::unique_ptr<TriggerHealthGiver> TriggerFactory::CreateHealth(float health, Vector2 pos,
                                                                  int nodeIdx) {
-    if (instance == nullptr)
-        return nullptr;
-    auto trigger = std::make_unique<TriggerHealthGiver>(instance->Place(*instance->healthTemplate));
+    auto trigger = std::make_unique<TriggerHealthGiver>(Place(*healthTemplate));
     trigger->Setup(health, pos, nodeIdx);
     return trigger;
 }
 
 std::unique_ptr<TriggerWeaponGiver> TriggerFactory::CreateWeapon(ItemType wpType, Vector2 pos,
                                                                  int nodeIdx) {
-    if (instance == nullptr)
-        return nullptr;
-    const SceneObject* templ = instance->WeaponTemplate(wpType);
+    const SceneObject* templ = WeaponTemplate(wpType);
     if (templ == nullptr)
         return nullptr;
-    auto trigger = std::make_unique<TriggerWeaponGiver>(instance->Place(*templ));
+    auto trigger = std::make_unique<TriggerWeaponGiver>(Place(*templ));
     trigger->Setup(wpType, pos, nodeIdx);
     return trigger;
 }

@@ -26,18 +26,14 @@ public:
     TriggerFactory(const TriggerFactory&) = delete;
     TriggerFactory& operator=(const TriggerFactory&) = delete;
 
-    // The factory of the loaded battle scene, or null.
-    static TriggerFactory* Instance();
-
     // A sound notification on a copy of the sound template; its setup is left to the
     // caller (the pool manager, which makes its idle notifications in advance).
     std::unique_ptr<TriggerSoundNotify> CreateSound();
-    // A health item, set up. Null without a factory.
-    static std::unique_ptr<TriggerHealthGiver> CreateHealth(float health, Vector2 pos, int nodeIdx);
+    // A health item, set up.
+    std::unique_ptr<TriggerHealthGiver> CreateHealth(float health, Vector2 pos, int nodeIdx);
     // A weapon item of the Shotgun, Rocket or RailGun kind, set up; null for any other
-    // kind (there is no template for it) or without a factory.
-    static std::unique_ptr<TriggerWeaponGiver> CreateWeapon(ItemType wpType, Vector2 pos,
-                                                            int nodeIdx);
+    // kind (there is no template for it).
+    std::unique_ptr<TriggerWeaponGiver> CreateWeapon(ItemType wpType, Vector2 pos, int nodeIdx);
 
     const SceneObject& SoundTemplate() const { return *soundTemplate; }
     const SceneObject& HealthTemplate() const { return *healthTemplate; }
