@@ -22,10 +22,6 @@ Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
 
-Vector2 FloorCentre(const MapScene& scene) {
-    return scene.floor != nullptr ? scene.floor->WorldPosition() : Vector2::Zero();
-}
-
 // The half size of the rectangle the border walls stand on.
 Vector2 BorderHalf(const MapScene& scene) {
     Vector2 half = scene.gridWorldSize * 0.5f - Vector2{0.5f, 0.5f};
@@ -33,7 +29,7 @@ Vector2 BorderHalf(const MapScene& scene) {
         return half;
     half = Vector2::Zero();
     for (const auto& wall : scene.border->Children()) {
-        const Vector2 p = wall->WorldPosition() - FloorCentre(scene);
+        const Vector2 p = wall->WorldPosition() - ArenaCentre(scene);
         half.x = std::max(half.x, std::fabs(p.x));
         half.y = std::max(half.y, std::fabs(p.y));
     }
@@ -45,7 +41,7 @@ void DrawGrid(const PaintContext& ctx, const MapScene& scene, Color floor) {
     if (opacity <= 0.0f)
         return;
     const float cell = std::max(scene.nodeRadius * 2.0f, 0.25f);
-    const Vector2 centre = FloorCentre(scene);
+    const Vector2 centre = ArenaCentre(scene);
     const Vector2 lo = centre - scene.gridWorldSize * 0.5f;
     const Vector2 hi = centre + scene.gridWorldSize * 0.5f;
     const Color line = WithAlpha(Tint(floor, 0.09f), opacity);
@@ -121,7 +117,7 @@ void DrawSurface(const PaintContext& ctx, const ShapeMesh& mesh, bool shadowPass
 }
 
 void DrawBorder(const PaintContext& ctx, const MapScene& scene) {
-    const Vector2 c = FloorCentre(scene);
+    const Vector2 c = ArenaCentre(scene);
     const Vector2 inner = BorderHalf(scene) - Vector2{kBorderInside, kBorderInside};
     const Vector2 outer = inner + Vector2{kBorderOutside, kBorderOutside};
     const Color edge =
@@ -135,6 +131,24 @@ void DrawBorder(const PaintContext& ctx, const MapScene& scene) {
 
 }  // namespace
 
+Vector2 ArenaCentre(const MapScene& scene) {
+    return scene.floor != nullptr ? scene.floor->WorldPosition() : Vector2::Zero();
+}
+
+namespace {
+
+// The floor as lit where no light reaches (the ambient alone).
+Color LitFloorColour(const PaintContext& ctx, const MapScene& scene) {
+    const Color floor = FloorColourFor(scene.floorColor);
+    return ctx.lights != nullptr ? ctx.lights->Shade(floor, {1e6f, 1e6f}) : floor;
+}
+
+}  // namespace
+
+Color BeyondArenaColour(const PaintContext& ctx, const MapScene& scene) {
+    return Shade(LitFloorColour(ctx, scene), 0.55f);
+}
+
 Color FloorColourFor(Color sceneFloor) {
     return Mix(kFloorColour, sceneFloor, kFloorTint);
 }
@@ -145,14 +159,12 @@ float GridOpacity(float pixelsPerUnit) {
 
 void DrawFloor(const PaintContext& ctx, const BattleView& view) {
     const MapScene& scene = view.Scene();
-    Color floor = FloorColourFor(scene.floorColor);
-    if (ctx.lights != nullptr)
-        floor = ctx.lights->Shade(floor, {1e6f, 1e6f});  // the ambient alone
+    const Color floor = LitFloorColour(ctx, scene);
     // The floor fills the screen by the clear (cheap); beyond the arena's edge it is darker.
     ctx.canvas.Clear(floor);
-    const Vector2 c = FloorCentre(scene), half = scene.gridWorldSize * 0.5f;
+    const Vector2 c = ArenaCentre(scene), half = scene.gridWorldSize * 0.5f;
     const Vector2 lo = c - half, hi = c + half;
-    const Color outside = Shade(floor, 0.55f);
+    const Color outside = BeyondArenaColour(ctx, scene);
     Canvas& canvas = ctx.canvas;
     if (ctx.viewMin.x < lo.x)
         canvas.Rect(ctx.viewMin, {lo.x, ctx.viewMax.y}, outside);

@@ -7,7 +7,8 @@
 
 namespace tanks {
 class BattleView;
-}
+class MapScene;
+}  // namespace tanks
 
 namespace tanks::frontend {
 
@@ -15,6 +16,11 @@ namespace tanks::frontend {
 Color FloorColourFor(Color sceneFloor);
 // [Limit: 0 to 1] How strongly the grid shows at a zoom of `pixelsPerUnit`.
 float GridOpacity(float pixelsPerUnit);
+
+// [Units: world units] Where the arena's floor is centred.
+Vector2 ArenaCentre(const MapScene& scene);
+// The floor colour beyond the arena's edge (darker), lit as `ctx` lights it.
+Color BeyondArenaColour(const PaintContext& ctx, const MapScene& scene);
 
 void DrawFloor(const PaintContext& ctx, const BattleView& view);
 void DrawWalls(const PaintContext& ctx, const BattleView& view);

@@ -16,24 +16,33 @@ namespace tanks::frontend {
 
 void BattleRenderer::DrawWorld(Canvas& canvas, const Camera& camera, const BattleView& view,
                                const SlugTrails& slugs, float realTime) {
-    canvas.SetTransform(camera.Transform());
-    const Vector2 half = camera.VisibleSize() * 0.5f;
     const bool lit = view.Scene().lit;
     if (lit)
         lights.Build(view);
+    const bool layered = arena.Prepare(canvas, view, camera.PixelsPerUnit());
+    const ViewTransform screen = layered ? arena.Align(camera.Transform()) : camera.Transform();
+    canvas.SetTransform(screen);
+    const Vector2 half = camera.VisibleSize() * 0.5f;
     const PaintContext ctx{canvas,
                            camera.Centre() - half,
                            camera.Centre() + half,
                            camera.PixelsPerUnit(),
                            lit ? &lights : nullptr,
                            realTime};
-    DrawFloor(ctx, view);
-    if (lit)
-        DrawLightPools(ctx, lights);
-    DrawFlatProps(ctx, view);
-    DrawItems(ctx, view);
-    DrawWalls(ctx, view);
-    DrawStandingProps(ctx, view);
+    if (layered) {
+        arena.Draw(canvas, screen, camera.Viewport());
+        if (lit)
+            DrawLightPools(ctx, lights.Moving());
+        DrawItems(ctx, view);
+    } else {
+        DrawFloor(ctx, view);
+        if (lit)
+            DrawLightPools(ctx, lights.Lights());
+        DrawFlatProps(ctx, view);
+        DrawItems(ctx, view);
+        DrawWalls(ctx, view);
+        DrawStandingProps(ctx, view);
+    }
     DrawTanks(ctx, view);
     DrawProjectiles(ctx, view, slugs);
     DrawEffects(ctx, view);

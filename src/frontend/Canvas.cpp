@@ -24,7 +24,7 @@ Vector2 Rotate(Vector2 v, float cosine, float sine) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer& target) : renderer(target), batch(target) {
+Canvas::Canvas(SDL_Renderer& target) : renderer(target), batch(target), glow(target) {
     points.reserve(512);
 }
 
@@ -136,8 +136,26 @@ void Canvas::Ring(Vector2 centre, float innerRadius, float outerRadius, Color co
 
 void Canvas::Glow(Vector2 centre, float radius, Color colour) {
     const float pixels = radius * transform.scale;
-    batch.FillGlow(transform.Apply(centre), pixels, std::clamp(CircleSegments(pixels) / 2, 12, 48),
-                   ToSdl(colour));
+    SDL_Texture* sprite = glow.Texture();
+    if (sprite == nullptr || shadow) {
+        batch.FillGlow(transform.Apply(centre), pixels,
+                       std::clamp(CircleSegments(pixels) / 2, 12, 48), ToSdl(colour));
+        return;
+    }
+    const SDL_Color tint = ToSdl(colour);
+    if (tint.a == 0 || pixels <= 0.0f)
+        return;
+    batch.Flush();
+    const Vector2 p = transform.Apply(centre);
+    SDL_SetTextureColorMod(sprite, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sprite, tint.a);
+    const SDL_FRect to{p.x - pixels, p.y - pixels, 2.0f * pixels, 2.0f * pixels};
+    SDL_RenderCopyF(&renderer, sprite, nullptr, &to);
+}
+
+void Canvas::Blit(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& to) {
+    batch.Flush();
+    SDL_RenderCopy(&renderer, &texture, &from, &to);
 }
 
 void Canvas::Line(Vector2 from, Vector2 to, float width, Color colour) {

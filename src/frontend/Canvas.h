@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "frontend/GeometryBatch.h"
+#include "frontend/GlowSprite.h"
 #include "frontend/ViewTransform.h"
 #include "platform/Color.h"
 #include "platform/Vector2.h"
@@ -74,8 +75,12 @@ public:
     void Circle(Vector2 centre, float radius, Color colour);
     // The band between two circles (a blast ring, a touch stick's rim).
     void Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour);
-    // A soft disc fading from `colour` at the centre to clear at `radius` (light, glow).
+    // A soft disc fading from `colour` at the centre to clear at `radius` (light, glow):
+    // one blit of the glow sprite, or triangles for a shadow or without the sprite.
     void Glow(Vector2 centre, float radius, Color colour);
+    // Copies the `from` pixels of `texture` to the `to` pixels of the target, in order with
+    // the shapes before and after it. [Units: pixels]
+    void Blit(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
     // A straight band `width` wide with square ends (a slug trail, a barrel).
     void Line(Vector2 from, Vector2 to, float width, Color colour);
 
@@ -87,6 +92,7 @@ public:
     float TextWidth(std::string_view text, float height) const;
 
     void Flush() { batch.Flush(); }
+    SDL_Renderer& Renderer() const { return renderer; }
     const GeometryBatch& Batch() const { return batch; }
 
 private:
@@ -99,6 +105,7 @@ private:
 
     SDL_Renderer& renderer;
     GeometryBatch batch;
+    GlowSprite glow;
     ViewTransform transform;
     const FontAtlas* font = nullptr;
     bool shadow = false;

@@ -21,7 +21,7 @@ void LightField::Add(Vector2 position, float range, Color colour) {
         lights.push_back({position, range, colour});
 }
 
-void LightField::Build(const BattleView& view) {
+void LightField::BuildLamps(const BattleView& view) {
     lights.clear();
     const MapScene& scene = view.Scene();
     ambient = scene.ambient;
@@ -31,6 +31,11 @@ void LightField::Build(const BattleView& view) {
                 Add(light->WorldPosition(), std::max(light->Value(), 0.5f), light->GetColor());
         }
     }
+    lampCount = lights.size();
+}
+
+void LightField::Build(const BattleView& view) {
+    BuildLamps(view);
     for (const Tank* tank : view.Tanks()) {
         if (tank->IsAlive() && tank->View() != nullptr && tank->View()->ActiveInHierarchy())
             Add(tank->Pos(), kTankRange, kTankLight);

@@ -5,6 +5,7 @@
 //
 // Rebuilt each frame from the battle view; the list is sized once, so a frame allocates
 // nothing.
+#include <span>
 #include <vector>
 
 #include "platform/Color.h"
@@ -30,8 +31,15 @@ public:
 
     LightField() { lights.reserve(kCapacity); }
 
+    // The scene's lamps, then the pools of the living tanks and the items lying out.
     void Build(const BattleView& view);
+    // The scene's lamps alone (what stays put for the whole match).
+    void BuildLamps(const BattleView& view);
     const std::vector<LightSource>& Lights() const { return lights; }
+    // The lights that move or come and go: the tanks' and the items'.
+    std::span<const LightSource> Moving() const {
+        return std::span<const LightSource>(lights).subspan(lampCount);
+    }
     Color Ambient() const { return ambient; }
     // The light reaching `p`: the ambient plus every light's share, each channel at most 1.
     Color Level(Vector2 p) const;
@@ -42,6 +50,7 @@ private:
     void Add(Vector2 position, float range, Color colour);
 
     std::vector<LightSource> lights;
+    std::size_t lampCount = 0;
     Color ambient{1.0f, 1.0f, 1.0f, 1.0f};
 };
 

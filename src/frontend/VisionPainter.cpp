@@ -46,8 +46,8 @@ void DrawVisionCone(const PaintContext& ctx, const VisionField& vision, bool lit
     ctx.canvas.Line(centre, centre + Turned(dir, half) * radius, 0.035f, edge);
 }
 
-void DrawLightPools(const PaintContext& ctx, const LightField& lights) {
-    for (const LightSource& light : lights.Lights()) {
+void DrawLightPools(const PaintContext& ctx, std::span<const LightSource> lights) {
+    for (const LightSource& light : lights) {
         if (!ctx.Visible(light.position, light.range))
             continue;
         ctx.canvas.Glow(light.position, light.range, WithAlpha(light.colour, 0.3f));

@@ -4,8 +4,10 @@
 // The overlay is the view cone of the VisionField view-model: a translucent fan of its
 // half-angle on each side of its direction, out to its radius, with brighter edges; it is
 // drawn only while the view-model is shown (the field-of-view option). On the lit map
-// the pools are soft discs of light on the dark floor around each light of the frame's
-// LightField, and the cone is drawn as a brighter light.
+// the pools are soft discs of light on the dark floor around each light given, and the
+// cone is drawn as a brighter light.
+#include <span>
+
 #include "frontend/PaintContext.h"
 
 namespace tanks {
@@ -19,6 +21,6 @@ inline constexpr int kMaxSlices = 48;
 int ConeSlices(float halfAngle);
 
 void DrawVisionCone(const PaintContext& ctx, const VisionField& vision, bool lit);
-void DrawLightPools(const PaintContext& ctx, const LightField& lights);
+void DrawLightPools(const PaintContext& ctx, std::span<const LightSource> lights);
 
 }  // namespace tanks::frontend

@@ -1,0 +1,103 @@
+#include "frontend/ArenaLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/ArenaPainter.h"
+#include "frontend/PaintContext.h"
+#include "frontend/PropPainter.h"
+#include "frontend/VisionPainter.h"
+#include "scene/BattleView.h"
+#include "space/map/MapScene.h"
+
+namespace tanks::frontend {
+namespace {
+
+Uint32 PictureFormat(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) == 0 && info.num_texture_formats > 0)
+        return info.texture_formats[0];
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
+bool ArenaLayer::Prepare(Canvas& canvas, const BattleView& view, float pixelsPerUnit) {
+    const MapScene& arena = view.Scene();
+    if (scene == &arena && scale == pixelsPerUnit)
+        return texture != nullptr;
+    scene = &arena;
+    scale = pixelsPerUnit;
+    texture.reset();
+    SDL_Renderer& renderer = canvas.Renderer();
+    if (SDL_RenderTargetSupported(&renderer) == SDL_FALSE || pixelsPerUnit <= 0.0f)
+        return false;
+    const Vector2 half = arena.gridWorldSize * 0.5f + Vector2{kMargin, kMargin};
+    const Vector2 lo = ArenaCentre(arena) - half, hi = ArenaCentre(arena) + half;
+    size = {static_cast<int>(std::ceil((hi.x - lo.x) * pixelsPerUnit)),
+            static_cast<int>(std::ceil((hi.y - lo.y) * pixelsPerUnit))};
+    if (size.IsEmpty() || static_cast<long long>(size.width) * size.height > kMaxPixels)
+        return false;
+    texture.reset(SDL_CreateTexture(&renderer, PictureFormat(renderer), SDL_TEXTUREACCESS_TARGET,
+                                    size.width, size.height));
+    if (!texture)
+        return false;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    place = {{-lo.x * pixelsPerUnit, hi.y * pixelsPerUnit}, pixelsPerUnit, -1.0f};
+    Paint(canvas, view);
+    return true;
+}
+
+void ArenaLayer::Paint(Canvas& canvas, const BattleView& view) {
+    SDL_Renderer& renderer = canvas.Renderer();
+    canvas.Flush();
+    SDL_Texture* const previous = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, texture.get());
+    const ViewTransform screen = canvas.Transform();
+    canvas.SetTransform(place);
+    const bool lit = view.Scene().lit;
+    if (lit)
+        lamps.BuildLamps(view);
+    const PaintContext ctx{canvas,
+                           place.Invert({0.0f, static_cast<float>(size.height)}),
+                           place.Invert({static_cast<float>(size.width), 0.0f}),
+                           scale,
+                           lit ? &lamps : nullptr,
+                           0.0f};
+    DrawFloor(ctx, view);
+    if (lit)
+        DrawLightPools(ctx, lamps.Lights());
+    DrawFlatProps(ctx, view);
+    DrawWalls(ctx, view);
+    DrawStandingProps(ctx, view);
+    canvas.Flush();
+    outside = BeyondArenaColour(ctx, view.Scene());
+    SDL_SetRenderTarget(&renderer, previous);
+    canvas.SetTransform(screen);
+}
+
+ViewTransform ArenaLayer::Align(const ViewTransform& screen) const {
+    ViewTransform aligned = screen;
+    aligned.origin = {place.origin.x + std::round(screen.origin.x - place.origin.x),
+                      place.origin.y + std::round(screen.origin.y - place.origin.y)};
+    return aligned;
+}
+
+void ArenaLayer::Draw(Canvas& canvas, const ViewTransform& screen, PixelSize viewport) const {
+    canvas.Clear(outside);
+    if (!texture)
+        return;
+    // Where the picture's top left pixel lands on screen (whole pixels once aligned).
+    const int dx = static_cast<int>(std::lround(screen.origin.x - place.origin.x));
+    const int dy = static_cast<int>(std::lround(screen.origin.y - place.origin.y));
+    const int x0 = std::max(0, -dx), y0 = std::max(0, -dy);
+    const int x1 = std::min(size.width, viewport.width - dx);
+    const int y1 = std::min(size.height, viewport.height - dy);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect to{x0 + dx, y0 + dy, x1 - x0, y1 - y0};
+    canvas.Blit(*texture, from, to);
+}
+
+}  // namespace tanks::frontend
