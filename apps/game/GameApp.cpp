@@ -20,6 +20,7 @@ constexpr float kLongestStep = 0.1f;  // a stall is not replayed as one huge ste
 constexpr float kMusicVolume = 0.32f;
 constexpr int kPausedWaitMs = 100;
 constexpr int kBenchPausedFrames = 60;
+constexpr int kBenchMap = 7;
 
 void PrintNoDisplay() {
     std::cerr << frontend::kNoDisplayMessage << '\n';
@@ -91,7 +92,7 @@ void GameApp::StartBattle() {
     GameSetup& setup = GameSetup::Shared();
     setup.Init(Preferences::Main());
     if (options.benchFrames > 0) {
-        setup.mapIdx = 7;
+        setup.mapIdx = options.map.value_or(kBenchMap);
         setup.mode = GameMode::Survival;
         setup.totalPlayer = 12;
         setup.hasFOV = false;
@@ -213,7 +214,8 @@ int GameApp::RunBench() {
     }
     const double wall = frontend::FramePacer::Now() - wallStart;
     const double cpu = ProcessCpuSeconds() - cpuStart;
-    std::cout << "frames " << update.Count() << " (12 tanks, survival, map 7, 1280x720, "
+    std::cout << "frames " << update.Count() << " (12 tanks, survival, map "
+              << options.map.value_or(kBenchMap) << ", 1280x720, "
               << (window->IsAccelerated() ? "accelerated" : "software") << " renderer)\n"
               << "update: " << update.Summary() << "\n"
               << "draw:   " << draw.Summary() << "\n"
@@ -231,7 +233,7 @@ int GameApp::Run() {
         if (!PollEvents())
             break;
         const double now = frontend::FramePacer::Now();
-        const float step = options.TakesScreenshot()
+        const float step = options.Reproducible()
                                ? kFixedStep
                                : std::min(static_cast<float>(now - last), kLongestStep);
         last = now;

@@ -32,8 +32,9 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
         ->check(CLI::PositiveNumber)
         ->needs(screenshot);
     app.add_option("--bench-frames", options.benchFrames,
-                   "Play this many frames of a 12-tank battle on map 7 as fast as possible, "
-                   "print the update and draw times and the CPU use while paused, and exit")
+                   "Play this many frames of a 12-tank battle on map 7 (or --map) as fast as "
+                   "possible, print the update and draw times and the CPU use while paused, "
+                   "and exit")
         ->check(CLI::PositiveNumber);
 }
 

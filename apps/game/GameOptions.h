@@ -23,6 +23,9 @@ struct GameOptions {
     int benchFrames = 0;  // > 0: that many frames of a 12-tank battle, then the timings
 
     bool TakesScreenshot() const { return !screenshot.empty(); }
+    // A seeded run or a screenshot: every frame counts as 1/60 s, not the wall time it
+    // took, so the same options give the same battle and the same pictures.
+    bool Reproducible() const { return TakesScreenshot() || seed.has_value(); }
     // The battle these options ask for, with `storedScheme` when none was given.
     frontend::BattleRequest Request(ControlScheme storedScheme) const;
 };

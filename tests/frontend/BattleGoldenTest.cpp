@@ -1,5 +1,5 @@
-// Seeded battles drawn at 1280x720 match their committed pictures (within a small
-// tolerance). TANKS_UPDATE_GOLDEN=1 writes the pictures instead.
+// Seeded battles drawn at 1280x720 match their committed pictures (within rounding).
+// TANKS_UPDATE_GOLDEN=1 writes the pictures instead.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -28,10 +28,11 @@ protected:
         ASSERT_TRUE(golden) << error;
         const ImageDifference diff = CompareImages(*shot, *golden, 24);
         ASSERT_TRUE(diff.sameSize);
-        // The tanks' idle shake follows the process's real time, so a few pixels at their
-        // edges move between runs; anything drawn wrong changes far more.
-        EXPECT_LT(diff.fractionOver, 0.01) << name << " differs; mean " << diff.meanAbsolute;
-        EXPECT_LT(diff.meanAbsolute, 1.0) << name;
+        // Every frame is a fixed step on a fresh clock, so a run draws the same picture;
+        // the margin is for rounding in another build of the software renderer. One tank
+        // drawn out of place differs in more than a thousandth of the pixels.
+        EXPECT_LT(diff.fractionOver, 0.001) << name << " differs; mean " << diff.meanAbsolute;
+        EXPECT_LT(diff.meanAbsolute, 0.25) << name;
     }
 };
 

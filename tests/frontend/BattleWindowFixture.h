@@ -12,7 +12,9 @@
 #include "frontend/FontAtlas.h"
 #include "frontend/InputTranslator.h"
 #include "frontend/Window.h"
+#include "platform/Clock.h"
 #include "platform/Input.h"
+#include "vocabulary/Config.h"
 
 namespace tanks::frontend::testing {
 
@@ -44,8 +46,12 @@ protected:
         SdlTest::TearDown();
     }
 
-    // A seeded battle (searches in lockstep) on `map`.
+    // A seeded battle (searches in lockstep) on `map`, on a fresh clock and with the bot
+    // names in their first order: whatever ran in the process before, every frame sees
+    // the same times (the tanks' idle shake follows the clock's real time) and names.
     void Start(int map, ControlScheme scheme, bool botDriven, GameMode mode = GameMode::Survival) {
+        Clock::Main().Reset();
+        Config::ResetBotNames();
         setup.mapIdx = map;
         setup.mode = mode;
         BattleRequest request;
