@@ -82,7 +82,6 @@ bool GameApp::OpenWindow() {
     translator.SetTouchSticks(touch ? &sticks : nullptr, true);
     FollowOutputSize();
     StartBattle();
-    SoundManager::HasSound();  // reads the stored switch once
     audio->PlayMusic(*music, kMusicVolume);
     UpdateMusic();
     return true;
@@ -164,7 +163,7 @@ bool GameApp::PollEvents() {
 }
 
 void GameApp::UpdateMusic() {
-    audio->SetMuted(!SoundManager::LastKnownHasSound());
+    audio->SetMuted(battle == nullptr || !battle->Scene().Sounds().LastKnownHasSound());
 }
 
 void GameApp::Draw() {

@@ -16,15 +16,17 @@ class BattleStats;
 class PathManager;
 class ArenaMap;
 class TriggerSystem;
+class SoundManager;
 
 struct BattleContext {
-    Battlefield* field = nullptr;  // the tanks, walls, rules and referee of the match
-    ShotSink* shots = nullptr;     // where shots and effects go
-    TankEvents* events = nullptr;  // the displays; null: nobody listens
-    PoolManager* pools = nullptr;  // weapons, projectiles and effects to lend
+    Battlefield* field = nullptr;    // the tanks, walls, rules and referee of the match
+    ShotSink* shots = nullptr;       // where shots and effects go
+    TankEvents* events = nullptr;    // the displays; null: nobody listens
+    PoolManager* pools = nullptr;    // weapons, projectiles and effects to lend
+    SoundManager* sounds = nullptr;  // the clips and the sound switch; null: silence
     Dispatcher* dispatcher = nullptr;
-    BattleStats* stats = nullptr;   // null: no figures are recorded
-    PathManager* paths = nullptr;   // the path searches; null: every search fails at once
+    BattleStats* stats = nullptr;  // null: no figures are recorded
+    PathManager* paths = nullptr;  // the path searches; null: every search fails at once
     // The grid (the path worker reads it through const look-ups only; random walkable
     // nodes are drawn on the frame thread); null: no map (hand-built tests).
     ArenaMap* map = nullptr;

@@ -117,7 +117,9 @@ Tank::Tank(SceneObject& pRoot) : MovingEntity(pRoot), root(pRoot) {
 }
 
 Tank::~Tank() {
-    SoundManager::Unregister(*movementSource);
+    if (context != nullptr && context->sounds != nullptr) {
+        context->sounds->Unregister(*movementSource);
+    }
     for (TweenId flash : flashTweens) {
         TweenManager::Main().Kill(flash);
     }
@@ -154,7 +156,9 @@ void Tank::Init(BattleContext& battle, Vector2 pos, bool possessed, ItemType wpT
     aimNoise = AimNoiseFor(difficulty, possessed) * Random::Range(0.9f, 1.1f);
 
     listener->SetEnabled(possessed);
-    SoundManager::Register(*movementSource);
+    if (context->sounds != nullptr) {
+        context->sounds->Register(*movementSource);
+    }
     UpdateSound(possessed);
 
     baseMaxHealth = maxHealth = static_cast<float>(Config::BotMaxHealth);
@@ -290,7 +294,10 @@ void Tank::RandomizeHeading() {
 }
 
 void Tank::UpdateSound(bool idle) {
-    movementSource->SetClip(idle ? SoundManager::TankIdle() : SoundManager::TankDriving());
+    const SoundManager* sounds = context != nullptr ? context->sounds : nullptr;
+    movementSource->SetClip(sounds == nullptr ? nullptr
+                            : idle            ? sounds->TankIdle()
+                                              : sounds->TankDriving());
     movementSource->SetVolume(idle ? IdleVolume : DrivingVolume);
     movementSource->SetLoop(true);
     movementSource->Play();
@@ -362,8 +369,9 @@ void Tank::IncreaseHealth(float value) {
     if (isTracked) {
         context->Events().HealthChanged(health);
     }
-    if (SoundManager::HasSound() && SoundManager::Health() != nullptr) {
-        effectSource->PlayOneShot(*SoundManager::Health());
+    const SoundManager* sounds = context->sounds;
+    if (sounds != nullptr && sounds->HasSound() && sounds->Health() != nullptr) {
+        effectSource->PlayOneShot(*sounds->Health());
     }
 }
 

@@ -31,7 +31,7 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     mapScene = SceneFile::Load(setup.mapIdx);
     arena = mapScene->CreateArenaMap();
     soundManager = std::make_unique<SoundManager>();
-    armoryFactory = std::make_unique<ArmoryFactory>(*root);
+    armoryFactory = std::make_unique<ArmoryFactory>(*root, soundManager.get());
     triggerFactory = std::make_unique<TriggerFactory>(*root);
     poolManager = std::make_unique<PoolManager>(*armoryFactory, *triggerFactory);
     botFactory = std::make_unique<BotFactory>(*root);
@@ -40,6 +40,7 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
                                                                       : PathManager::Mode::Worker);
     context.events = userInfo.get();
     context.pools = poolManager.get();
+    context.sounds = soundManager.get();
     context.dispatcher = dispatcher.get();
     context.paths = pathManager.get();
     context.stats = &figures;
@@ -65,8 +66,8 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
 
 void BattleScene::CreateDisplays(GameSetup& setup) {
     weaponButtons = MakeWeaponButtonList();
-    input = std::make_unique<UserInput>(Input::Main(), weaponButtons.get());
-    menu = std::make_unique<IngameMenu>(*world, Clock::Main());
+    input = std::make_unique<UserInput>(Input::Main(), weaponButtons.get(), soundManager.get());
+    menu = std::make_unique<IngameMenu>(*world, Clock::Main(), *soundManager);
     vision = std::make_unique<VisionField>();
     input->SetMenu(menu.get());
     input->controlType = setup.controlType;

@@ -62,6 +62,8 @@ public:
     PathManager& Paths() const { return *pathManager; }
     UserInfo& Hud() const { return *userInfo; }
     UserInput& Controls() const { return *input; }
+    // The clips and the sound switch of the battle.
+    SoundManager& Sounds() const { return *soundManager; }
     // Actions any thread may queue to run on the frame thread, one per frame.
     ThreadManager& FrameActions() { return frameActions; }
     const VisionField& Vision() const { return *vision; }

@@ -10,8 +10,9 @@
 
 namespace tanks {
 
-IngameMenu::IngameMenu(World& battle, Clock& gameClock) : world(battle), clock(gameClock) {
-    soundOnShown = SoundManager::LastKnownHasSound();
+IngameMenu::IngameMenu(World& battle, Clock& gameClock, SoundManager& soundManager)
+    : world(battle), sounds(soundManager), clock(gameClock) {
+    soundOnShown = sounds.LastKnownHasSound();
     soundOffShown = !soundOnShown;
 }
 
@@ -95,7 +96,7 @@ void IngameMenu::Press(Action action) {
         return;  // the blocker is up: no other press meanwhile
     }
     mainBlockShown = true;
-    SoundManager::PlayBtnClick();
+    sounds.PlayBtnClick();
     pending = std::move(action);
     pendingTime = PressDelay;
 }
@@ -122,8 +123,8 @@ void IngameMenu::ToMenuAction() {
 void IngameMenu::ToggleSound(bool on) {
     soundOnShown = on;
     soundOffShown = !on;
-    SoundManager::SetHasSound(on);
-    SoundManager::PlayBtnClick();  // silent when sound was just switched off
+    sounds.SetHasSound(on);
+    sounds.PlayBtnClick();  // silent when sound was just switched off
 }
 
 void IngameMenu::PauseGameAction() {

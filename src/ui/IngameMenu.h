@@ -15,6 +15,7 @@
 namespace tanks {
 
 class World;
+class SoundManager;
 class Clock;
 
 class IngameMenu {
@@ -23,8 +24,9 @@ public:
     static constexpr float PressDelay = 0.1f;  // [Units: real seconds]
     static constexpr float RowHeight = 60.0f;
 
-    // `world` carries out the next match and restart; `clock` owns the game time scale.
-    IngameMenu(World& world, Clock& clock);
+    // `world` carries out the next match and restart; `clock` owns the game time scale;
+    // `sounds` holds the sound switch and plays the clicks.
+    IngameMenu(World& world, Clock& clock, SoundManager& sounds);
 
     // ---- Called by the world ------------------------------------------------------------
     void ShowMatchResult(bool win);
@@ -82,6 +84,7 @@ private:
     void ToggleCorner(bool isPaused);
 
     World& world;
+    SoundManager& sounds;
     Clock& clock;
     Action pending;
     float pendingTime = 0.0f;

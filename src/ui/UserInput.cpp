@@ -7,8 +7,8 @@
 
 namespace tanks {
 
-UserInput::UserInput(Input& inputDevices, SceneObject* buttonList)
-    : devices(inputDevices), weaponButtonList(buttonList) {}
+UserInput::UserInput(Input& inputDevices, SceneObject* buttonList, SoundManager* soundManager)
+    : devices(inputDevices), weaponButtonList(buttonList), sounds(soundManager) {}
 
 UserInput::~UserInput() {
     if (releaseListenerId != 0) {
@@ -140,7 +140,9 @@ void UserInput::ResetInfo() {
 }
 
 void UserInput::PlayClick() {
-    SoundManager::PlayBtnClick();
+    if (sounds != nullptr) {
+        sounds->PlayBtnClick();
+    }
 }
 
 }  // namespace tanks

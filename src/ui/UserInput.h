@@ -21,6 +21,7 @@ namespace tanks {
 class Input;
 class SceneObject;
 class IngameMenu;
+class SoundManager;
 
 class UserInput final : public PlayerControls {
 public:
@@ -31,7 +32,8 @@ public:
 
     // `devices` is read every frame; `weaponButtonList` holds one child per weapon kind
     // value 0 to 4 (may be null: no weapon buttons).
-    UserInput(Input& devices, SceneObject* weaponButtonList);
+    // `sounds` plays the button clicks (null: silent).
+    UserInput(Input& devices, SceneObject* weaponButtonList, SoundManager* sounds = nullptr);
     ~UserInput() override;
     UserInput(const UserInput&) = delete;
     UserInput& operator=(const UserInput&) = delete;
@@ -70,11 +72,12 @@ public:
 private:
     void UpdateInstruction();
     void UpdateDetail();
-    static void PlayClick();
+    void PlayClick();
 
     Input& devices;
     SceneObject* weaponButtonList;
     IngameMenu* ingameMenu = nullptr;
+    SoundManager* sounds;
     std::vector<std::unique_ptr<WeaponInfoButton>> weapons;
     Action nextBotAction;
     Action prevBotAction;

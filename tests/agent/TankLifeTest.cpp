@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "entity/BaseGameEntity.h"
 #include "agent/Tank.h"
 #include "agent/TankTestWorld.h"
-#include "entity/Telegram.h"
 #include "arms/projectiles/Projectile.h"
 #include "arms/sound/SoundManager.h"
 #include "arms/weapons/Weapon.h"
 #include "arms/weapons/WeaponSystem.h"
 #include "brain/SensoryMemory.h"
 #include "brain/TargetingSystem.h"
+#include "entity/BaseGameEntity.h"
+#include "entity/Telegram.h"
 #include "platform/Audio.h"
 
 namespace tanks {
@@ -43,7 +43,7 @@ void Hit(TankTestWorld& battle, Tank& shooter, Tank& victim, Shot kind) {
     }
     ASSERT_NE(shot, nullptr);
     battle.dispatcher.DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, shooter.ID(), victim.ID(),
-                            MessageType::ProjectileHit, shot);
+                                  MessageType::ProjectileHit, shot);
     battle.pools.RetrieveProjectile(*shot);
 }
 
@@ -84,7 +84,7 @@ TEST(TankInit, ComputerTankGetsBaseStatsAndBotComponents) {
     EXPECT_FALSE(bot.AimView()->FindChild("Blaster")->ActiveSelf());
     // A computer tank always plays the driving sound, at half volume, looping.
     ASSERT_NE(bot.MovementSource(), nullptr);
-    EXPECT_EQ(bot.MovementSource()->Clip(), SoundManager::TankDriving());
+    EXPECT_EQ(bot.MovementSource()->Clip(), battle.sounds.TankDriving());
     EXPECT_TRUE(bot.MovementSource()->IsPlaying());
     EXPECT_FLOAT_EQ(bot.MovementSource()->Volume(), 0.5f);
     EXPECT_TRUE(bot.MovementSource()->Loop());
@@ -102,7 +102,7 @@ TEST(TankInit, PossessedTankHasShortMemoryQuickReactionListenerAndIdleSound) {
     EXPECT_FLOAT_EQ(user.GetWeaponSystem().ReactionTime(), 0.2f);
     EXPECT_TRUE(user.Listener().IsEnabled());
     EXPECT_FLOAT_EQ(user.MovementSource()->Volume(), 0.25f);
-    EXPECT_EQ(user.MovementSource()->Clip(), SoundManager::TankIdle());
+    EXPECT_EQ(user.MovementSource()->Clip(), battle.sounds.TankIdle());
     EXPECT_EQ(user.GetBotInfo().HpRect()->GetColor(), (Color{0.0f, 1.0f, 0.0f, 1.0f}));
 }
 
@@ -119,7 +119,8 @@ TEST_P(TankAimNoise, IsTheTableEntryTimesAFactorFromPointNineToOnePointOne) {
     TankTestWorld battle;
     for (int i = 0; i < 20; ++i) {
         auto bot = battle.factory.CreateBlueBot({0.0f, 0.0f});
-        bot->Init(battle.context, {0.0f, 0.0f}, c.possessed, ItemType::Blaster, Team::Blue, c.difficulty, nullptr);
+        bot->Init(battle.context, {0.0f, 0.0f}, c.possessed, ItemType::Blaster, Team::Blue,
+                  c.difficulty, nullptr);
         EXPECT_GE(bot->AimNoise(), c.base * 0.9f - 1e-6f);
         EXPECT_LE(bot->AimNoise(), c.base * 1.1f + 1e-6f);
         EXPECT_FLOAT_EQ(bot->GetWeaponSystem().AimNoise(), bot->AimNoise());
@@ -148,8 +149,8 @@ TEST(TankInit, DrawsTheHeadingThenTheAimNoiseFactor) {
         const float y = Random::Range(-1.0f, 1.0f);
         const float factor = Random::Range(0.9f, 1.1f);
         Random::Seed(seed);
-        bot->Init(battle.context, {0.0f, 0.0f}, false, ItemType::Blaster, Team::Blue, GameDifficulty::Hard,
-                  nullptr);
+        bot->Init(battle.context, {0.0f, 0.0f}, false, ItemType::Blaster, Team::Blue,
+                  GameDifficulty::Hard, nullptr);
         EXPECT_EQ(bot->Heading(), (Vector2{x, y}.Normalized())) << "seed " << seed;
         EXPECT_FLOAT_EQ(bot->AimNoise(), 0.07853981107473373f * factor) << "seed " << seed;
     }
@@ -395,7 +396,8 @@ TEST(TankKill, DeathExplodesThenTellsTheWorldThenRepliesToTheShooter) {
     const std::size_t effectsBefore = battle.world.Effects().size();
 
     Projectile* slug = battle.pools.GetSlug(shooter, victim.Pos(), Config::SlugDist);
-    battle.dispatcher.DispatchMsg(0.0f, recorder.ID(), victim.ID(), MessageType::ProjectileHit, slug);
+    battle.dispatcher.DispatchMsg(0.0f, recorder.ID(), victim.ID(), MessageType::ProjectileHit,
+                                  slug);
 
     ASSERT_EQ(recorder.replies, std::vector<MessageType>{MessageType::YouKilledMe});
     EXPECT_TRUE(recorder.victimDeadAtReply);
@@ -550,8 +552,8 @@ TEST(TankHealth, HealthItemNeverGoesAboveMaximum) {
     bot.IncreaseHealth(30.0f);
     EXPECT_FLOAT_EQ(bot.Health(), 90.0f);
     EXPECT_EQ(
-        Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot, SoundManager::Health()->Name()),
-        SoundManager::HasSound() ? 1 : 0);
+        Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot, battle.sounds.Health()->Name()),
+        battle.sounds.HasSound() ? 1 : 0);
     bot.IncreaseHealth(30.0f);
     EXPECT_FLOAT_EQ(bot.Health(), 100.0f);
     EXPECT_EQ(battle.hud.HealthText(), "100");

@@ -76,14 +76,15 @@ public:
     SceneObject scene{"Battle"};
     Dispatcher dispatcher;
     SoundManager sounds;
-    ArmoryFactory armory{scene};
+    ArmoryFactory armory{scene, &sounds};
     TriggerFactory triggerFactory{scene};
     PoolManager pools{armory, triggerFactory};
     BotFactory factory{scene};
     UserInfo hud;
     Input devices;
     UserInput input{devices, nullptr};
-    BattleContext context{.events = &hud, .pools = &pools, .dispatcher = &dispatcher};
+    BattleContext context{
+        .events = &hud, .pools = &pools, .sounds = &sounds, .dispatcher = &dispatcher};
     World world{setup, context};
     std::vector<Wall2D> walls;
     std::vector<std::unique_ptr<Tank>> tanks;

@@ -150,22 +150,22 @@ TEST_F(PoolTest, AnEffectOfNoKnownKindIsOnlyHidden) {
 
 TEST_F(PoolTest, ExplosionsPlayTheirClipWhenSoundIsOnTheMuzzleFlashNever) {
     SoundManager sounds;
-    SoundManager::SetHasSound(true);
+    battle.sounds.SetHasSound(true);
     Audio::Null().Clear();
     pools.GetSmallExplosion({0, 0, 0});
     pools.GetBigExplosion({0, 0, 0});
     pools.GetFiredExplosion({0, 0, 0});
     EXPECT_EQ(Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot,
-                                  SoundManager::SmallExplosion()->Name()),
+                                  battle.sounds.SmallExplosion()->Name()),
               1);
     EXPECT_EQ(Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot,
-                                  SoundManager::BigExplosion()->Name()),
+                                  battle.sounds.BigExplosion()->Name()),
               1);
     EXPECT_EQ(Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot), 2);
-    SoundManager::SetHasSound(false);
+    battle.sounds.SetHasSound(false);
     pools.GetSmallExplosion({0, 0, 0});
     EXPECT_EQ(Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot), 2);
-    SoundManager::SetHasSound(true);
+    battle.sounds.SetHasSound(true);
 }
 
 TEST_F(PoolTest, ClearDestroysTheObjectsOfTheProjectilesSoundsAndWeaponsButNotOfBlasters) {

@@ -238,7 +238,7 @@ TEST_F(ProjectileTest, ASlugAimedAtItsOwnMuzzleGoesStraightAhead) {
 // and only once.
 TEST(RocketPulse, ADeathThatEndsTheSeriesMidPulseLeavesNoTankMissedOrHitTwice) {
     WeaponTestBattle battle;
-    IngameMenu menu(battle.world, Clock::Main());
+    IngameMenu menu(battle.world, Clock::Main(), battle.sounds);
     struct MenuDisplay : MatchDisplay {
         explicit MenuDisplay(IngameMenu& shown) : menu(shown) {}
         void SeriesEnded(int result) override { menu.ShowGameResult(result); }

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(SoundManagerTest, AbsentPreferenceMeansOnAndStoresNothing) {
-    EXPECT_TRUE(SoundManager::HasSound());
+    EXPECT_TRUE(manager->HasSound());
     EXPECT_FALSE(Prefs().HasKey("sound"));
 }
 
@@ -40,100 +40,96 @@ TEST_F(SoundManagerTest, OnlyTheStoredValueOneIsOn) {
     } cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
     for (const auto& c : cases) {
         Prefs().SetInt("sound", c.stored);
-        EXPECT_EQ(SoundManager::HasSound(), c.on) << c.stored;
-        EXPECT_EQ(SoundManager::LastKnownHasSound(), c.on);
+        EXPECT_EQ(manager->HasSound(), c.on) << c.stored;
+        EXPECT_EQ(manager->LastKnownHasSound(), c.on);
     }
     Prefs().SetString("sound", "1");  // not an integer: the default
-    EXPECT_TRUE(SoundManager::HasSound());
+    EXPECT_TRUE(manager->HasSound());
 }
 
 TEST_F(SoundManagerTest, EveryReadConsultsThePreference) {
-    EXPECT_TRUE(SoundManager::HasSound());
+    EXPECT_TRUE(manager->HasSound());
     Prefs().SetInt("sound", 0);
-    EXPECT_FALSE(SoundManager::HasSound());
+    EXPECT_FALSE(manager->HasSound());
 }
 
 TEST_F(SoundManagerTest, SwitchingMutesAndUnmutesEverySourceAndStoresTheValue) {
     AudioSource engineA;
     AudioSource engineB;
-    SoundManager::Register(engineA);
-    SoundManager::Register(engineB);
-    SoundManager::Register(engineA);  // once only
+    manager->Register(engineA);
+    manager->Register(engineB);
+    manager->Register(engineA);  // once only
     EXPECT_EQ(manager->Sources().size(), 2u);
 
-    SoundManager::SetHasSound(false);
+    manager->SetHasSound(false);
     EXPECT_EQ(Prefs().GetInt("sound", -5), 0);
     EXPECT_TRUE(engineA.Mute());
     EXPECT_TRUE(engineB.Mute());
     EXPECT_TRUE(manager->BgSource().Mute());
 
-    SoundManager::SetHasSound(true);
+    manager->SetHasSound(true);
     EXPECT_EQ(Prefs().GetInt("sound", -5), 1);
     EXPECT_FALSE(engineA.Mute());
     EXPECT_FALSE(engineB.Mute());
     EXPECT_FALSE(manager->BgSource().Mute());
-    SoundManager::Clear();
+    manager->Clear();
 }
 
 TEST_F(SoundManagerTest, ASourceRegisteredWhileOffStartsMuted) {
-    SoundManager::SetHasSound(false);
+    manager->SetHasSound(false);
     AudioSource engine;
-    SoundManager::Register(engine);
+    manager->Register(engine);
     EXPECT_TRUE(engine.Mute());
-    SoundManager::Unregister(engine);
-    SoundManager::SetHasSound(true);
+    manager->Unregister(engine);
+    manager->SetHasSound(true);
     EXPECT_TRUE(engine.Mute());  // no longer registered
 }
 
 TEST_F(SoundManagerTest, RegisterFollowsTheLastKnownSwitchNotThePreference) {
-    SoundManager::SetHasSound(true);
+    manager->SetHasSound(true);
     Prefs().SetInt("sound", 0);  // changed behind the manager's back, not read yet
     AudioSource engine;
-    SoundManager::Register(engine);
+    manager->Register(engine);
     EXPECT_FALSE(engine.Mute());
-    SoundManager::Unregister(engine);
+    manager->Unregister(engine);
 }
 
 TEST_F(SoundManagerTest, ClearForgetsTheSources) {
     AudioSource engine;
-    SoundManager::Register(engine);
-    SoundManager::Clear();
-    SoundManager::SetHasSound(false);
+    manager->Register(engine);
+    manager->Clear();
+    manager->SetHasSound(false);
     EXPECT_FALSE(engine.Mute());
 }
 
 TEST_F(SoundManagerTest, ButtonClickPlaysOnlyWithTheSoundOn) {
-    SoundManager::PlayBtnClick();
+    manager->PlayBtnClick();
     EXPECT_EQ(Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot, "btnClick"), 1);
-    SoundManager::SetHasSound(false);
-    SoundManager::PlayBtnClick();
+    manager->SetHasSound(false);
+    manager->PlayBtnClick();
     EXPECT_EQ(Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot, "btnClick"), 1);
 }
 
 TEST_F(SoundManagerTest, CheckBgFollowsThePreference) {
     Prefs().SetInt("sound", 0);
-    SoundManager::CheckBg();
+    manager->CheckBg();
     EXPECT_TRUE(manager->BgSource().Mute());
     Prefs().DeleteKey("sound");
-    SoundManager::CheckBg();
+    manager->CheckBg();
     EXPECT_FALSE(manager->BgSource().Mute());
 }
 
 TEST_F(SoundManagerTest, ClipsComeFromThePresentManager) {
     const AudioClip* clips[] = {
-        SoundManager::BlasterShot(),   SoundManager::ShotgunShot(),         SoundManager::RocketShot(),
-        SoundManager::RailGunShot(),   SoundManager::SmallExplosion(), SoundManager::BigExplosion(),
-        SoundManager::TankIdle(), SoundManager::TankDriving(),    SoundManager::Health()};
+        manager->BlasterShot(), manager->ShotgunShot(),    manager->RocketShot(),
+        manager->RailGunShot(), manager->SmallExplosion(), manager->BigExplosion(),
+        manager->TankIdle(),    manager->TankDriving(),    manager->Health()};
     for (const AudioClip* clip : clips) {
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->Length(), 0.0f) << clip->Name();
         for (float sample : clip->Samples())
             ASSERT_LE(std::abs(sample), 1.0f) << clip->Name();
     }
-    manager.reset();
-    EXPECT_EQ(SoundManager::Instance(), nullptr);
-    EXPECT_EQ(SoundManager::BlasterShot(), nullptr);
-    SoundManager::PlayBtnClick();  // no manager: nothing happens
 }
 
 }  // namespace

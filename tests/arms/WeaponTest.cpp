@@ -181,17 +181,17 @@ TEST_F(WeaponTest, TheCameraShakesForTheBlasterAndShotgunOfThePlayersTankOnly) {
 
 TEST_F(WeaponTest, AShotPlaysTheKindsClipOnTheWeaponsSourceWhenSoundIsOn) {
     SoundManager sounds;
-    SoundManager::SetHasSound(true);
+    battle.sounds.SetHasSound(true);
     Audio::Null().Clear();
     Weapon& blaster = *battle.pools.GetBlaster(shooter);
     ASSERT_TRUE(blaster.ShootAt({3, 0}));
-    const std::string clip = SoundManager::BlasterShot()->Name();
+    const std::string clip = battle.sounds.BlasterShot()->Name();
     EXPECT_EQ(Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot, clip), 1);
-    SoundManager::SetHasSound(false);
+    battle.sounds.SetHasSound(false);
     WeaponTestBattle::Wait(0.5f);
     ASSERT_TRUE(blaster.ShootAt({3, 0}));
     EXPECT_EQ(Audio::Null().Count(NullAudioBackend::Kind::PlayOneShot, clip), 1);
-    SoundManager::SetHasSound(true);
+    battle.sounds.SetHasSound(true);
 }
 
 TEST_F(WeaponTest, AWeaponOutOfRoundsRatesZeroWithoutRunningItsModule) {

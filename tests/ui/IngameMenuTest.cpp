@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "arms/sound/SoundManager.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
 #include "platform/Clock.h"
@@ -22,7 +23,8 @@ protected:
     BattleContext context;
     World world{setup, context};
     Clock clock;
-    IngameMenu menu{world, clock};
+    SoundManager sounds;
+    IngameMenu menu{world, clock, sounds};
 };
 
 TEST_F(IngameMenuTest, EscapeClosesTheScorePanelThenPausesThenResumes) {

@@ -37,11 +37,12 @@ std::unique_ptr<W> MakeWeapon(SceneObject& object) {
 
 }  // namespace
 
-ArmoryFactory::ArmoryFactory(SceneObject& battleScene, ArmoryTemplates armoryTemplates)
-    : scene(battleScene), templates(std::move(armoryTemplates)) {}
+ArmoryFactory::ArmoryFactory(SceneObject& battleScene, ArmoryTemplates armoryTemplates,
+                             const SoundManager* soundManager)
+    : scene(battleScene), templates(std::move(armoryTemplates)), sounds(soundManager) {}
 
-ArmoryFactory::ArmoryFactory(SceneObject& battleScene)
-    : ArmoryFactory(battleScene, MakeDefaultTemplates()) {}
+ArmoryFactory::ArmoryFactory(SceneObject& battleScene, const SoundManager* soundManager)
+    : ArmoryFactory(battleScene, MakeDefaultTemplates(), soundManager) {}
 
 ArmoryFactory::~ArmoryFactory() = default;
 
@@ -71,16 +72,18 @@ std::unique_ptr<EffectObject> ArmoryFactory::CreateEffect(const SceneObject& ori
                                                           const AudioClip* clip, float maxTime) {
     SceneObject& object = PlaceCopy(original);
     return std::make_unique<EffectObject>(maxTime, original.Name(), object, clip,
-                                          std::make_unique<AudioSource>());
+                                          std::make_unique<AudioSource>(), sounds);
 }
 
 std::unique_ptr<EffectObject> ArmoryFactory::CreateSmallExplosion() {
-    return CreateEffect(*templates.smallExplosion, SoundManager::SmallExplosion(),
+    return CreateEffect(*templates.smallExplosion,
+                        sounds != nullptr ? sounds->SmallExplosion() : nullptr,
                         Config::SmallExplosionTime);
 }
 
 std::unique_ptr<EffectObject> ArmoryFactory::CreateBigExplosion() {
-    return CreateEffect(*templates.bigExplosion, SoundManager::BigExplosion(),
+    return CreateEffect(*templates.bigExplosion,
+                        sounds != nullptr ? sounds->BigExplosion() : nullptr,
                         Config::BigExplosionTime);
 }
 

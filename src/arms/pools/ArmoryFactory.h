@@ -14,6 +14,7 @@
 namespace tanks {
 
 class AudioClip;
+class SoundManager;
 class SceneObject;
 class Tank;
 class EffectObject;
@@ -44,9 +45,11 @@ struct ArmoryTemplates {
 class ArmoryFactory {
 public:
     // Copies are placed under `scene`, which must outlive the factory's copies.
-    ArmoryFactory(SceneObject& scene, ArmoryTemplates templates);
+    // `sounds` gives the explosions their clips and switch (null: silent effects).
+    ArmoryFactory(SceneObject& scene, ArmoryTemplates templates,
+                  const SoundManager* sounds = nullptr);
     // With the default templates.
-    explicit ArmoryFactory(SceneObject& scene);
+    explicit ArmoryFactory(SceneObject& scene, const SoundManager* sounds = nullptr);
     ~ArmoryFactory();
     ArmoryFactory(const ArmoryFactory&) = delete;
     ArmoryFactory& operator=(const ArmoryFactory&) = delete;
@@ -77,6 +80,7 @@ private:
 
     SceneObject& scene;
     ArmoryTemplates templates;
+    const SoundManager* sounds;
 };
 
 template <>

@@ -9,10 +9,12 @@
 namespace tanks {
 
 EffectObject::EffectObject(float effectTime, std::string kind, SceneObject& object,
-                           const AudioClip* sound, std::unique_ptr<AudioSource> player)
+                           const AudioClip* sound, std::unique_ptr<AudioSource> player,
+                           const SoundManager* soundSwitch)
     : maxTime(effectTime),
       sceneObject(&object),
       clip(sound),
+      sounds(soundSwitch),
       source(std::move(player)),
       currentTime(effectTime),
       type(std::move(kind)) {}
@@ -39,7 +41,7 @@ void EffectObject::Show(Vector3 pos) {
     const SceneObject* parent = sceneObject->Parent();
     sceneObject->SetLocalZ(pos.z - (parent ? parent->WorldZ() : 0.0f));
     currentTime = maxTime;
-    if (SoundManager::HasSound() && source && clip)
+    if (sounds && sounds->HasSound() && source && clip)
         source->PlayOneShot(*clip);
 }
 

@@ -9,15 +9,18 @@
 namespace tanks {
 
 class AudioClip;
+class SoundManager;
 class AudioSource;
 class SceneObject;
 
 class EffectObject {
 public:
     // `sceneObject` is the effect's copy of its template, held by the scene; `clip` is
-    // played on `source` when the effect is shown (either may be null).
+    // played on `source` when the effect is shown and `sounds` has the sound on (any of
+    // them may be null).
     EffectObject(float maxTime, std::string type, SceneObject& sceneObject, const AudioClip* clip,
-                 std::unique_ptr<AudioSource> source = nullptr);
+                 std::unique_ptr<AudioSource> source = nullptr,
+                 const SoundManager* sounds = nullptr);
     ~EffectObject();
     EffectObject(const EffectObject&) = delete;
     EffectObject& operator=(const EffectObject&) = delete;
@@ -45,6 +48,7 @@ private:
     float maxTime;
     SceneObject* sceneObject;
     const AudioClip* clip;
+    const SoundManager* sounds;
     std::unique_ptr<AudioSource> source;
     float currentTime;
     std::string type;

@@ -6,38 +6,24 @@
 #include "platform/Preferences.h"
 
 namespace tanks {
-namespace {
-
-SoundManager* instance = nullptr;
-
-}  // namespace
-
-bool SoundManager::hasSound = true;
 
 SoundManager::SoundManager()
-    : blasterShot(SoundClips::BlasterShot()),
-      shotgunShot(SoundClips::ShotGunShot()),
-      rocketShot(SoundClips::RocketShot()),
-      railGunShot(SoundClips::RailGunShot()),
-      smallExplosion(SoundClips::SmallExplosion()),
-      bigExplosion(SoundClips::BigExplosion()),
-      tankIdle(SoundClips::TankIdle()),
-      tankDriving(SoundClips::TankDriving()),
-      health(SoundClips::HealthPickUp()),
-      btnClick(SoundClips::ButtonClick()) {
-    instance = this;
+    : blasterShotClip(SoundClips::BlasterShot()),
+      shotgunShotClip(SoundClips::ShotGunShot()),
+      rocketShotClip(SoundClips::RocketShot()),
+      railGunShotClip(SoundClips::RailGunShot()),
+      smallExplosionClip(SoundClips::SmallExplosion()),
+      bigExplosionClip(SoundClips::BigExplosion()),
+      tankIdleClip(SoundClips::TankIdle()),
+      tankDrivingClip(SoundClips::TankDriving()),
+      healthClip(SoundClips::HealthPickUp()),
+      btnClickClip(SoundClips::ButtonClick()) {
+    HasSound();  // the switch as stored when the battle begins
 }
 
-SoundManager::~SoundManager() {
-    if (instance == this)
-        instance = nullptr;
-}
+SoundManager::~SoundManager() = default;
 
-SoundManager* SoundManager::Instance() {
-    return instance;
-}
-
-bool SoundManager::HasSound() {
+bool SoundManager::HasSound() const {
     hasSound = Preferences::Main().GetInt(SoundKey, 1) == 1;
     return hasSound;
 }
@@ -47,70 +33,31 @@ void SoundManager::SetHasSound(bool value) {
     Preferences& store = Preferences::Main();
     store.SetInt(SoundKey, value ? 1 : 0);
     store.Flush();
-    if (instance != nullptr) {
-        for (AudioSource* source : instance->sources)
-            source->SetMute(!value);
-    }
+    for (AudioSource* source : sources)
+        source->SetMute(!value);
     CheckBg();
 }
 
 void SoundManager::CheckBg() {
-    if (instance != nullptr)
-        instance->bgSource.SetMute(!HasSound());
+    bgSource.SetMute(!HasSound());
 }
 
 void SoundManager::Register(AudioSource& source) {
-    if (instance == nullptr)
-        return;
-    instance->sources.insert(&source);
+    sources.insert(&source);
     source.SetMute(!hasSound);
 }
 
 void SoundManager::Unregister(AudioSource& source) {
-    if (instance != nullptr)
-        instance->sources.erase(&source);
+    sources.erase(&source);
 }
 
 void SoundManager::Clear() {
-    if (instance != nullptr)
-        instance->sources.clear();
+    sources.clear();
 }
 
 void SoundManager::PlayBtnClick() {
-    if (instance != nullptr && HasSound())
-        instance->bgSource.PlayOneShot(*instance->btnClick);
-}
-
-const AudioClip* SoundManager::ClipOf(std::unique_ptr<AudioClip> SoundManager::*clip) {
-    return instance != nullptr ? (instance->*clip).get() : nullptr;
-}
-
-const AudioClip* SoundManager::BlasterShot() {
-    return ClipOf(&SoundManager::blasterShot);
-}
-const AudioClip* SoundManager::ShotgunShot() {
-    return ClipOf(&SoundManager::shotgunShot);
-}
-const AudioClip* SoundManager::RocketShot() {
-    return ClipOf(&SoundManager::rocketShot);
-}
-const AudioClip* SoundManager::RailGunShot() {
-    return ClipOf(&SoundManager::railGunShot);
-}
-const AudioClip* SoundManager::SmallExplosion() {
-    return ClipOf(&SoundManager::smallExplosion);
-}
-const AudioClip* SoundManager::BigExplosion() {
-    return ClipOf(&SoundManager::bigExplosion);
-}
-const AudioClip* SoundManager::TankIdle() {
-    return ClipOf(&SoundManager::tankIdle);
-}
-const AudioClip* SoundManager::TankDriving() {
-    return ClipOf(&SoundManager::tankDriving);
-}
-const AudioClip* SoundManager::Health() {
-    return ClipOf(&SoundManager::health);
+    if (HasSound())
+        bgSource.PlayOneShot(*btnClickClip);
 }
 
 }  // namespace tanks

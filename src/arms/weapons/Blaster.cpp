@@ -18,7 +18,7 @@ bool Blaster::ShootAt(Vector2 pos) {
     if (!MayFire(false))  // a blaster never runs out of rounds
         return false;
     owner->Context().shots->AddBolt(*owner, pos, MaxDist());
-    FinishShot(Config::BlasterSoundRange, SoundManager::BlasterShot());
+    FinishShot(Config::BlasterSoundRange, Sounds() != nullptr ? Sounds()->BlasterShot() : nullptr);
     return true;
 }
 

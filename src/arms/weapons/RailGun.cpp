@@ -18,7 +18,7 @@ bool RailGun::ShootAt(Vector2 pos) {
     if (!MayFire(true))
         return false;
     owner->Context().shots->AddRailGunSlug(*owner, pos, MaxDist());
-    FinishShot(Config::RailGunSoundRange, SoundManager::RailGunShot());
+    FinishShot(Config::RailGunSoundRange, Sounds() != nullptr ? Sounds()->RailGunShot() : nullptr);
     return true;
 }
 

@@ -20,7 +20,8 @@ bool RocketLauncher::ShootAt(Vector2 pos) {
         return false;
     owner->Context().shots->AddRocket(*owner, pos, MaxDist());
     --roundsLeft;
-    FinishShot(Config::RocketLauncherSoundRange, SoundManager::RocketShot());
+    FinishShot(Config::RocketLauncherSoundRange,
+               Sounds() != nullptr ? Sounds()->RocketShot() : nullptr);
     return true;
 }
 

@@ -30,7 +30,7 @@ bool ShotGun::ShootAt(Vector2 pos) {
             from + Transformation::Vec2DRotateAroundOrigin(toAim, degrees * 0.017453292f);
         owner->Context().shots->AddShotGunPellet(*owner, aim, MaxDist(), i == 0);
     }
-    FinishShot(Config::ShotGunSoundRange, SoundManager::ShotgunShot());
+    FinishShot(Config::ShotGunSoundRange, Sounds() != nullptr ? Sounds()->ShotgunShot() : nullptr);
     return true;
 }
 

@@ -64,9 +64,15 @@ bool Weapon::AimAt(Vector2 target) const {
 
 void Weapon::PlaySound(const AudioClip* clip) {
     // The source is usable while the weapon's object is shown.
-    if (!clip || !sound || !SoundManager::HasSound() || !sceneObject.ActiveInHierarchy())
+    const SoundManager* sounds = Sounds();
+    if (!clip || !sound || sounds == nullptr || !sounds->HasSound() ||
+        !sceneObject.ActiveInHierarchy())
         return;
     sound->PlayOneShot(*clip);
+}
+
+const SoundManager* Weapon::Sounds() const {
+    return owner != nullptr ? owner->Context().sounds : nullptr;
 }
 
 bool Weapon::MayFire(bool testRounds) const {

@@ -21,6 +21,7 @@ class AudioSource;
 class FuzzyModule;
 class SceneObject;
 class Tank;
+class SoundManager;
 
 class Weapon {
 public:
@@ -82,6 +83,8 @@ public:
     AudioSource* Sound() const { return sound.get(); }
 
 protected:
+    // The battle's sounds, reached through the owner (null: silence).
+    const SoundManager* Sounds() const;
     // Builds the weapon's fuzzy module (variables, sets and rules).
     virtual void InitializeFuzzyModule() = 0;
     // A shot may be fired now: the weapon is mounted in a battle, has cooled down and, when
