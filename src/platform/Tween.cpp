@@ -52,21 +52,21 @@ Tween::Step& Tween::AddStep(float duration, Ease ease) {
     Step step;
     step.duration = std::max(duration, 0.0f);
     step.ease = ease;
-    if (stepCount_ < InlineSteps) {
-        firstSteps_[stepCount_] = std::move(step);
+    if (stepCount < InlineSteps) {
+        firstSteps[stepCount] = std::move(step);
     } else {
-        laterSteps_.push_back(std::move(step));
+        laterSteps.push_back(std::move(step));
     }
-    ++stepCount_;
-    return StepAt(stepCount_ - 1);
+    ++stepCount;
+    return StepAt(stepCount - 1);
 }
 
 Tween::Step& Tween::StepAt(std::size_t index) {
-    return index < InlineSteps ? firstSteps_[index] : laterSteps_[index - InlineSteps];
+    return index < InlineSteps ? firstSteps[index] : laterSteps[index - InlineSteps];
 }
 
 const Tween::Step& Tween::StepAt(std::size_t index) const {
-    return index < InlineSteps ? firstSteps_[index] : laterSteps_[index - InlineSteps];
+    return index < InlineSteps ? firstSteps[index] : laterSteps[index - InlineSteps];
 }
 
 void Tween::Step::SetValue(float p) const {
@@ -113,40 +113,40 @@ Tween& Tween::AppendCallback(std::function<void()> callback) {
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    onComplete_ = std::move(callback);
+    onComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::SetTimeMode(TimeMode mode) {
-    timeMode_ = mode;
+    timeMode = mode;
     return *this;
 }
 
 float Tween::Duration() const {
     float total = 0.0f;
-    for (std::size_t i = 0; i < stepCount_; ++i)
+    for (std::size_t i = 0; i < stepCount; ++i)
         total += StepAt(i).duration;
     return total;
 }
 
 bool Tween::Advance(float seconds) {
-    if (complete_)
+    if (complete)
         return true;
-    if (advancing_)
+    if (advancing)
         return false;  // called again from one of this tween's callbacks
-    advancing_ = true;
+    advancing = true;
     float left = std::max(seconds, 0.0f);
-    while (current_ < stepCount_) {
-        if (finishNow_)
+    while (current < stepCount) {
+        if (finishNow)
             left = std::numeric_limits<float>::infinity();
-        Step& step = StepAt(current_);
-        float remaining = step.duration - stepElapsed_;
+        Step& step = StepAt(current);
+        float remaining = step.duration - stepElapsed;
         if (left < remaining) {
-            stepElapsed_ += left;
+            stepElapsed += left;
             if (step.SetsValue())
-                step.SetValue(ApplyEase(step.ease, stepElapsed_ / step.duration));
-            if (!finishNow_) {
-                advancing_ = false;
+                step.SetValue(ApplyEase(step.ease, stepElapsed / step.duration));
+            if (!finishNow) {
+                advancing = false;
                 return false;
             }
             continue;  // the setter asked to finish: the step's end comes next
@@ -156,28 +156,28 @@ bool Tween::Advance(float seconds) {
             step.SetValue(1.0f);
         if (step.callback)
             step.callback();
-        ++current_;
-        stepElapsed_ = 0.0f;
+        ++current;
+        stepElapsed = 0.0f;
     }
-    complete_ = true;
-    advancing_ = false;
-    if (onComplete_)
-        onComplete_();
+    complete = true;
+    advancing = false;
+    if (onComplete)
+        onComplete();
     return true;
 }
 
 void Tween::Complete() {
-    finishNow_ = true;
-    if (!advancing_)  // else the running Advance finishes once the callback returns
+    finishNow = true;
+    if (!advancing)  // else the running Advance finishes once the callback returns
         Advance(0.0f);
 }
 
 // ---- TweenManager ------------------------------------------------------------------------
 
 TweenManager::TweenManager() {
-    entries_.reserve(RoomForTweens);
-    pending_.reserve(RoomForTweens);
-    spare_.reserve(RoomForTweens);
+    entries.reserve(RoomForTweens);
+    pending.reserve(RoomForTweens);
+    spare.reserve(RoomForTweens);
 }
 
 TweenManager& TweenManager::Main() {
@@ -186,22 +186,22 @@ TweenManager& TweenManager::Main() {
 }
 
 TweenId TweenManager::Add(Tween tween) {
-    TweenId id = nextId_++;
+    TweenId id = nextId++;
     std::unique_ptr<Tween> held;
-    if (spare_.empty()) {
+    if (spare.empty()) {
         held = std::make_unique<Tween>(std::move(tween));
     } else {
-        held = std::move(spare_.back());
-        spare_.pop_back();
+        held = std::move(spare.back());
+        spare.pop_back();
         *held = std::move(tween);
     }
     Entry entry{id, std::move(held), false};
-    (updating_ ? pending_ : entries_).push_back(std::move(entry));
+    (updating ? pending : entries).push_back(std::move(entry));
     return id;
 }
 
 void TweenManager::Kill(TweenId id, bool complete) {
-    for (auto* list : {&entries_, &pending_}) {
+    for (auto* list : {&entries, &pending}) {
         for (Entry& entry : *list) {
             if (entry.id != id || entry.killed)
                 continue;
@@ -214,14 +214,14 @@ void TweenManager::Kill(TweenId id, bool complete) {
 }
 
 void TweenManager::KillAll() {
-    for (Entry& entry : entries_)
+    for (Entry& entry : entries)
         entry.killed = true;
-    for (Entry& entry : pending_)
+    for (Entry& entry : pending)
         entry.killed = true;
 }
 
 bool TweenManager::IsActive(TweenId id) const {
-    for (const auto* list : {&entries_, &pending_}) {
+    for (const auto* list : {&entries, &pending}) {
         for (const Entry& entry : *list) {
             if (entry.id == id)
                 return !entry.killed && !entry.tween->IsComplete();
@@ -232,34 +232,34 @@ bool TweenManager::IsActive(TweenId id) const {
 
 std::size_t TweenManager::ActiveCount() const {
     auto live = [](const Entry& e) { return !e.killed && !e.tween->IsComplete(); };
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), live) +
-                                    std::count_if(pending_.begin(), pending_.end(), live));
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), live) +
+                                    std::count_if(pending.begin(), pending.end(), live));
 }
 
 void TweenManager::Update(float scaledSeconds, float realSeconds) {
-    updating_ = true;
-    // Index loop: callbacks may Kill entries (a flag) but never resize entries_.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& entry = entries_[i];
+    updating = true;
+    // Index loop: callbacks may Kill entries (a flag) but never resize entries.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
         if (entry.killed)
             continue;
         bool real = entry.tween->GetTimeMode() == TimeMode::Real;
         entry.tween->Advance(real ? realSeconds : scaledSeconds);
     }
-    updating_ = false;
-    for (Entry& entry : entries_) {
+    updating = false;
+    for (Entry& entry : entries) {
         if (entry.killed || entry.tween->IsComplete())
             Recycle(entry);
     }
-    std::erase_if(entries_, [](const Entry& e) { return e.tween == nullptr; });
-    for (Entry& entry : pending_)
-        entries_.push_back(std::move(entry));
-    pending_.clear();
+    std::erase_if(entries, [](const Entry& e) { return e.tween == nullptr; });
+    for (Entry& entry : pending)
+        entries.push_back(std::move(entry));
+    pending.clear();
 }
 
 void TweenManager::Recycle(Entry& entry) {
     *entry.tween = Tween();  // lets go of the setters and callbacks now
-    spare_.push_back(std::move(entry.tween));
+    spare.push_back(std::move(entry.tween));
 }
 
 }  // namespace tanks

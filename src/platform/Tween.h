@@ -59,10 +59,10 @@ public:
     Tween& OnComplete(std::function<void()> callback);
     Tween& SetTimeMode(TimeMode mode);
 
-    TimeMode GetTimeMode() const { return timeMode_; }
+    TimeMode GetTimeMode() const { return timeMode; }
     // [Units: seconds] The length of the whole sequence.
     float Duration() const;
-    bool IsComplete() const { return complete_; }
+    bool IsComplete() const { return complete; }
 
     // Moves on by `seconds`; returns true once the sequence has finished.
     bool Advance(float seconds);
@@ -94,16 +94,16 @@ private:
     Step& StepAt(std::size_t index);
     const Step& StepAt(std::size_t index) const;
 
-    std::array<Step, InlineSteps> firstSteps_;
-    std::vector<Step> laterSteps_;  // steps beyond the first InlineSteps
-    std::size_t stepCount_ = 0;
-    std::function<void()> onComplete_;
-    TimeMode timeMode_ = TimeMode::Scaled;
-    std::size_t current_ = 0;
-    float stepElapsed_ = 0.0f;
-    bool complete_ = false;
-    bool advancing_ = false;  // inside Advance: a nested Complete from a callback waits
-    bool finishNow_ = false;  // Complete was asked: run every remaining step now
+    std::array<Step, InlineSteps> firstSteps;
+    std::vector<Step> laterSteps;  // steps beyond the first InlineSteps
+    std::size_t stepCount = 0;
+    std::function<void()> onComplete;
+    TimeMode timeMode = TimeMode::Scaled;
+    std::size_t current = 0;
+    float stepElapsed = 0.0f;
+    bool complete = false;
+    bool advancing = false;  // inside Advance: a nested Complete from a callback waits
+    bool finishNow = false;  // Complete was asked: run every remaining step now
 };
 
 using TweenId = std::uint64_t;
@@ -141,12 +141,12 @@ private:
     // Takes a finished or killed entry's tween back for reuse.
     void Recycle(Entry& entry);
 
-    std::vector<Entry> entries_;
-    std::vector<Entry> pending_;
+    std::vector<Entry> entries;
+    std::vector<Entry> pending;
     // Tweens that have finished, emptied, ready to hold the next ones added.
-    std::vector<std::unique_ptr<Tween>> spare_;
-    TweenId nextId_ = 1;
-    bool updating_ = false;
+    std::vector<std::unique_ptr<Tween>> spare;
+    TweenId nextId = 1;
+    bool updating = false;
 };
 
 }  // namespace tanks

@@ -20,71 +20,71 @@ public:
         using reference = T* const&;
 
         Iterator() = default;
-        Iterator(const IdleQueue* queue, std::size_t position) : queue_(queue), at_(position) {}
-        reference operator*() const { return queue_->At(at_); }
+        Iterator(const IdleQueue* owner, std::size_t position) : queue(owner), at(position) {}
+        reference operator*() const { return queue->At(at); }
         Iterator& operator++() {
-            ++at_;
+            ++at;
             return *this;
         }
         Iterator operator++(int) {
             Iterator before = *this;
-            ++at_;
+            ++at;
             return before;
         }
-        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+        bool operator==(const Iterator& other) const { return at == other.at; }
 
     private:
-        const IdleQueue* queue_ = nullptr;
-        std::size_t at_ = 0;  // position from the oldest
+        const IdleQueue* queue = nullptr;
+        std::size_t at = 0;  // position from the oldest
     };
 
-    bool empty() const { return count_ == 0; }
-    std::size_t size() const { return count_; }
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
     T* front() const { return At(0); }
-    T* back() const { return At(count_ - 1); }
+    T* back() const { return At(count - 1); }
     Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, count_}; }
+    Iterator end() const { return {this, count}; }
 
     void push_back(T* object) {
-        if (count_ == ring_.size()) {
+        if (count == ring.size()) {
             Grow();
         }
-        ring_[(first_ + count_) % ring_.size()] = object;
-        ++count_;
+        ring[(first + count) % ring.size()] = object;
+        ++count;
     }
     // The queue must not be empty.
     void pop_front() {
-        first_ = (first_ + 1) % ring_.size();
-        --count_;
+        first = (first + 1) % ring.size();
+        --count;
     }
     // Makes room for at least `room` objects, so that many go in without allocating.
     void reserve(std::size_t room) {
-        while (ring_.size() < room) {
+        while (ring.size() < room) {
             Grow();
         }
     }
     // Empties the queue; the room stays.
     void clear() {
-        first_ = 0;
-        count_ = 0;
+        first = 0;
+        count = 0;
     }
 
 private:
-    T* const& At(std::size_t position) const { return ring_[(first_ + position) % ring_.size()]; }
+    T* const& At(std::size_t position) const { return ring[(first + position) % ring.size()]; }
     void Grow() {
         std::vector<T*> larger;
-        larger.reserve(ring_.empty() ? 8 : 2 * ring_.size());
-        for (std::size_t i = 0; i < count_; ++i) {
+        larger.reserve(ring.empty() ? 8 : 2 * ring.size());
+        for (std::size_t i = 0; i < count; ++i) {
             larger.push_back(At(i));
         }
         larger.resize(larger.capacity(), nullptr);
-        ring_ = std::move(larger);
-        first_ = 0;
+        ring = std::move(larger);
+        first = 0;
     }
 
-    std::vector<T*> ring_;
-    std::size_t first_ = 0;  // index of the oldest object in ring_
-    std::size_t count_ = 0;
+    std::vector<T*> ring;
+    std::size_t first = 0;  // index of the oldest object in ring
+    std::size_t count = 0;
 };
 
 }  // namespace tanks

@@ -33,7 +33,7 @@ public:
     // Removes the trigger's scene object from the scene (destroying it).
     ~Trigger() override;
 
-    TriggerKind Kind() const { return kind_; }
+    TriggerKind Kind() const { return kind; }
 
     // What the trigger does to a tank; nothing by default.
     virtual void Try(Tank& tank);
@@ -44,27 +44,27 @@ public:
     // Active triggers are shown and can be taken; inactive ones are hidden.
     void SetActive();
     void SetInactive();
-    bool IsActive() const { return isActive_.load(std::memory_order_acquire); }
+    bool IsActive() const { return isActive.load(std::memory_order_acquire); }
 
     // The region's test; false without a region.
     bool IsTouchingTrigger(Vector2 entityPos, float entityRadius) const;
     // Each replaces any previous region (a circle already there is reused).
     void AddCircularTriggerRegion(Vector2 center, float radius);
     void AddRectangularTriggerRegion(Vector2 topLeft, Vector2 bottomRight);
-    const TriggerRegion* Region() const { return region_.get(); }
+    const TriggerRegion* Region() const { return region.get(); }
 
     // The identifier of the grid node under the trigger, -1 when not set.
-    int GraphNodeIndex() const { return graphNodeIndex_.load(std::memory_order_acquire); }
-    void SetGraphNodeIndex(int index) { graphNodeIndex_.store(index, std::memory_order_release); }
+    int GraphNodeIndex() const { return graphNodeIndex.load(std::memory_order_acquire); }
+    void SetGraphNodeIndex(int index) { graphNodeIndex.store(index, std::memory_order_release); }
 
     // The trigger system removes a trigger marked so at its next update.
-    bool IsToBeRemoved() const { return isToBeRemoved_; }
-    void SetToBeRemoved(bool value) { isToBeRemoved_ = value; }
+    bool IsToBeRemoved() const { return isToBeRemoved; }
+    void SetToBeRemoved(bool value) { isToBeRemoved = value; }
 
     // The trigger's name in its trigger system while registered there, else unset.
-    ItemHandle Handle() const { return handle_; }
+    ItemHandle Handle() const { return handle; }
     // Used by TriggerSystem as the trigger enters and leaves its list.
-    void SetHandle(ItemHandle handle) { handle_ = handle; }
+    void SetHandle(ItemHandle value) { handle = value; }
 
 protected:
     // `transform` is the trigger's scene object, a child placed in the scene (see
@@ -72,12 +72,12 @@ protected:
     Trigger(SceneObject& transform, TriggerKind kind);
 
 private:
-    std::unique_ptr<TriggerRegion> region_;
-    std::atomic<bool> isActive_{false};
-    std::atomic<int> graphNodeIndex_{-1};
-    bool isToBeRemoved_ = false;
-    ItemHandle handle_;
-    const TriggerKind kind_;
+    std::unique_ptr<TriggerRegion> region;
+    std::atomic<bool> isActive{false};
+    std::atomic<int> graphNodeIndex{-1};
+    bool isToBeRemoved = false;
+    ItemHandle handle;
+    const TriggerKind kind;
 };
 
 }  // namespace tanks

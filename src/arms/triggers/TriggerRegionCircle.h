@@ -7,25 +7,26 @@ namespace tanks {
 
 class TriggerRegionCircle : public TriggerRegion {
 public:
-    TriggerRegionCircle(Vector2 origin, float radius) : origin_(origin), radius_(radius) {}
+    TriggerRegionCircle(Vector2 centre, float circleRadius)
+        : origin(centre), radius(circleRadius) {}
 
     bool IsTouch(Vector2 entityPos, float entityRadius) const override {
-        const float reach = radius_ + entityRadius;
-        return Vector2::DistanceSq(origin_, entityPos) < reach * reach;
+        const float reach = radius + entityRadius;
+        return Vector2::DistanceSq(origin, entityPos) < reach * reach;
     }
 
     // Moves and resizes the circle in place (a pooled trigger set up again keeps its region).
-    void Set(Vector2 origin, float radius) {
-        origin_ = origin;
-        radius_ = radius;
+    void Set(Vector2 centre, float circleRadius) {
+        origin = centre;
+        radius = circleRadius;
     }
 
-    Vector2 Origin() const { return origin_; }
-    float Radius() const { return radius_; }
+    Vector2 Origin() const { return origin; }
+    float Radius() const { return radius; }
 
 private:
-    Vector2 origin_;
-    float radius_;
+    Vector2 origin;
+    float radius;
 };
 
 }  // namespace tanks

@@ -7,19 +7,18 @@ namespace tanks {
 
 class TriggerRegionRectangle : public TriggerRegion {
 public:
-    TriggerRegionRectangle(Vector2 topLeft, Vector2 bottomRight)
-        : topLeft_(topLeft), bottomRight_(bottomRight) {}
+    TriggerRegionRectangle(Vector2 topLeftCorner, Vector2 bottomRightCorner)
+        : topLeft(topLeftCorner), bottomRight(bottomRightCorner) {}
 
     bool IsTouch(Vector2 entityPos, float entityRadius) const override {
-        return !(topLeft_.x > entityPos.x + entityRadius ||
-                 bottomRight_.x < entityPos.x - entityRadius ||
-                 topLeft_.y < entityPos.y - entityRadius ||
-                 bottomRight_.y > entityPos.y + entityRadius);
+        return !(
+            topLeft.x > entityPos.x + entityRadius || bottomRight.x < entityPos.x - entityRadius ||
+            topLeft.y < entityPos.y - entityRadius || bottomRight.y > entityPos.y + entityRadius);
     }
 
 private:
-    Vector2 topLeft_;
-    Vector2 bottomRight_;
+    Vector2 topLeft;
+    Vector2 bottomRight;
 };
 
 }  // namespace tanks
