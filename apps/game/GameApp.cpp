@@ -145,12 +145,15 @@ bool GameApp::PollEvents() {
     bool any = false;
     while (SDL_PollEvent(&event) != 0) {
         any = true;
+        eventsSeen = true;
         if (!HandleEvent(event))
             return false;
     }
     if (!any && battle->IsPaused() && !options.TakesScreenshot() &&
-        SDL_WaitEventTimeout(&event, kPausedWaitMs) != 0 && !HandleEvent(event)) {
-        return false;  // paused: sleep until something happens
+        SDL_WaitEventTimeout(&event, kPausedWaitMs) != 0) {
+        eventsSeen = true;  // paused: slept until something happened
+        if (!HandleEvent(event))
+            return false;
     }
     while (window->IsMinimised()) {  // draw nothing, use no processor
         if (SDL_WaitEvent(&event) == 0 || !HandleEvent(event))
@@ -164,6 +167,14 @@ bool GameApp::PollEvents() {
 
 void GameApp::UpdateMusic() {
     audio->SetMuted(battle == nullptr || !battle->Scene().Sounds().LastKnownHasSound());
+}
+
+bool GameApp::NeedsDraw() {
+    const bool paused = battle->IsPaused();
+    const bool needed = !paused || !drawnPaused || eventsSeen;
+    drawnPaused = paused;
+    eventsSeen = false;
+    return needed;
 }
 
 void GameApp::Draw() {
@@ -208,8 +219,10 @@ int GameApp::RunBench() {
     const double cpuStart = ProcessCpuSeconds();
     for (int frame = 0; frame < kBenchPausedFrames && PollEvents(); ++frame) {
         battle->Update(kFixedStep);
-        Draw();
-        SDL_RenderPresent(&window->Renderer());
+        if (NeedsDraw()) {
+            Draw();
+            SDL_RenderPresent(&window->Renderer());
+        }
     }
     const double wall = frontend::FramePacer::Now() - wallStart;
     const double cpu = ProcessCpuSeconds() - cpuStart;
@@ -240,6 +253,8 @@ int GameApp::Run() {
         UpdateMusic();
         if (battle->QuitRequested())
             break;
+        if (!NeedsDraw() && !options.TakesScreenshot())
+            continue;  // paused and nothing happened: the picture on screen still holds
         Draw();
         if (options.TakesScreenshot() && frame >= options.frames) {
             exitCode = SaveScreenshot();

@@ -46,6 +46,9 @@ private:
     void FollowOutputSize();
     // False when the game should end.
     bool PollEvents();
+    // False while paused when the last frame was drawn paused and no event came since:
+    // the paused picture only changes in answer to an event.
+    bool NeedsDraw();
     bool HandleEvent(const SDL_Event& event);
     void UpdateMusic();
     void Draw();
@@ -70,6 +73,8 @@ private:
     frontend::TouchSticks sticks;
     frontend::FramePacer pacer;
     std::unique_ptr<frontend::BattleSession> battle;
+    bool eventsSeen = false;   // since the last NeedsDraw
+    bool drawnPaused = false;  // the picture on screen shows the paused battle
 };
 
 }  // namespace tanks::game

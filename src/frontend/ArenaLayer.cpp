@@ -13,11 +13,19 @@
 namespace tanks::frontend {
 namespace {
 
+// The window's own format when the renderer takes it, so the copy each frame needs no
+// conversion (the software renderer then copies rows); else the renderer's first.
 Uint32 PictureFormat(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(&renderer, &info) == 0 && info.num_texture_formats > 0)
-        return info.texture_formats[0];
-    return SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || info.num_texture_formats == 0)
+        return SDL_PIXELFORMAT_ARGB8888;
+    SDL_Window* window = SDL_RenderGetWindow(&renderer);
+    const Uint32 own = window != nullptr ? SDL_GetWindowPixelFormat(window) : 0;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == own)
+            return own;
+    }
+    return info.texture_formats[0];
 }
 
 }  // namespace
@@ -84,16 +92,17 @@ ViewTransform ArenaLayer::Align(const ViewTransform& screen) const {
 }
 
 void ArenaLayer::Draw(Canvas& canvas, const ViewTransform& screen, PixelSize viewport) const {
-    canvas.Clear(outside);
-    if (!texture)
-        return;
     // Where the picture's top left pixel lands on screen (whole pixels once aligned).
     const int dx = static_cast<int>(std::lround(screen.origin.x - place.origin.x));
     const int dy = static_cast<int>(std::lround(screen.origin.y - place.origin.y));
     const int x0 = std::max(0, -dx), y0 = std::max(0, -dy);
     const int x1 = std::min(size.width, viewport.width - dx);
     const int y1 = std::min(size.height, viewport.height - dy);
-    if (x1 <= x0 || y1 <= y0)
+    const bool covers =
+        x0 + dx <= 0 && y0 + dy <= 0 && x1 + dx >= viewport.width && y1 + dy >= viewport.height;
+    if (!covers || !texture)
+        canvas.Clear(outside);
+    if (!texture || x1 <= x0 || y1 <= y0)
         return;
     const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
     const SDL_Rect to{x0 + dx, y0 + dy, x1 - x0, y1 - y0};
