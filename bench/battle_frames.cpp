@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "scene/BattleScene.h"
-#include "vocabulary/Config.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "scene/BattleScene.h"
+#include "vocabulary/Config.h"
 
 namespace {
 

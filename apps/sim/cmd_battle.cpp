@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "Command.h"
-#include "scene/BattleScene.h"
-#include "vocabulary/Config.h"
 #include "core/GameSetup.h"
-#include "scene/SeriesRunner.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "scene/BattleScene.h"
+#include "scene/SeriesRunner.h"
+#include "vocabulary/Config.h"
 
 namespace tanks::sim {
 namespace {

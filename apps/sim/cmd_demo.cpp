@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Command.h"
-#include "vocabulary/Config.h"
 #include "core/GameSetup.h"
-#include "vocabulary/LvConfig.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "vocabulary/Config.h"
+#include "vocabulary/LvConfig.h"
 
 namespace tanks::sim {
 namespace {

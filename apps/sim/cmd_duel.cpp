@@ -15,23 +15,23 @@
 #include <vector>
 
 #include "Command.h"
-#include "entity/Dispatcher.h"
-#include "entity/Regulator.h"
 #include "agent/Tank.h"
 #include "arms/projectiles/Projectile.h"
 #include "arms/weapons/Weapon.h"
 #include "arms/weapons/WeaponSystem.h"
 #include "brain/SensoryMemory.h"
 #include "brain/TargetingSystem.h"
-#include "scene/BattleScene.h"
-#include "vocabulary/Config.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
+#include "entity/Dispatcher.h"
+#include "entity/Regulator.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "scene/BattleScene.h"
 #include "space/map/ArenaMap.h"
 #include "space/map/Node.h"
 #include "space/map/WallTests.h"
+#include "vocabulary/Config.h"
 
 namespace tanks::sim {
 namespace {
@@ -96,7 +96,8 @@ std::optional<std::pair<Vector2, Vector2>> FindOpenGround(const World& world, fl
         for (Vector2 axis : Axes) {
             const Vector2 b = a + axis * distance;
             const Node* end = arena->NodeFromWorldPoint(b, true);
-            if (!end || !end->walkable || WallTests::IsPathObstructed(world.Walls(), a, b, Config::BotRadius * 2.0f))
+            if (!end || !end->walkable ||
+                WallTests::IsPathObstructed(world.Walls(), a, b, Config::BotRadius * 2.0f))
                 continue;
             const float distSq = Vector2::DistanceSq((a + b) * 0.5f, middle);
             if (distSq < bestDistSq) {

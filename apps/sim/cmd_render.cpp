@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "Command.h"
-#include "vocabulary/Config.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "space/map/Arena.h"
 #include "space/map/MapError.h"
+#include "vocabulary/Config.h"
 
 namespace tanks::sim {
 namespace {

@@ -5,21 +5,26 @@
 #include <limits>
 #include <typeinfo>
 
-#include "entity/Dispatcher.h"
-#include "entity/Regulator.h"
-#include "entity/Telegram.h"
+#include "agent/BattleContext.h"
+#include "agent/BattleStats.h"
+#include "agent/Battlefield.h"
+#include "agent/BotInfo.h"
+#include "agent/PlayerCommand.h"
+#include "agent/TankMovementOwner.h"
+#include "arms/ShotSink.h"
 #include "arms/projectiles/Projectile.h"
 #include "arms/projectiles/Rocket.h"
 #include "arms/sound/ShakeManager.h"
 #include "arms/sound/SoundManager.h"
+#include "arms/triggers/Trigger.h"
+#include "arms/triggers/TriggerSystem.h"
 #include "arms/weapons/WeaponSystem.h"
 #include "brain/GoalThink.h"
 #include "brain/SensoryMemory.h"
 #include "brain/TargetingSystem.h"
-#include "agent/BattleStats.h"
-#include "vocabulary/LvConfig.h"
-#include "agent/Battlefield.h"
-#include "arms/ShotSink.h"
+#include "entity/Dispatcher.h"
+#include "entity/Regulator.h"
+#include "entity/Telegram.h"
 #include "platform/Audio.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -28,15 +33,10 @@
 #include "space/geometry/Helper.h"
 #include "space/geometry/Wall2D.h"
 #include "space/locomotion/Movement.h"
+#include "space/map/WallTests.h"
 #include "space/nav/PathOwner.h"
 #include "space/nav/PathPlanner.h"
-#include "arms/triggers/Trigger.h"
-#include "arms/triggers/TriggerSystem.h"
-#include "agent/BotInfo.h"
-#include "space/map/WallTests.h"
-#include "agent/PlayerCommand.h"
-#include "agent/TankMovementOwner.h"
-#include "agent/BattleContext.h"
+#include "vocabulary/LvConfig.h"
 
 namespace tanks {
 
@@ -83,8 +83,7 @@ public:
 private:
     void Tell(MessageType type, BaseGameEntity* extraInfo) const {
         tank.Context().dispatcher->DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY,
-                                               Telegram::SystemSender, tank.ID(),
-                                type, extraInfo);
+                                               Telegram::SystemSender, tank.ID(), type, extraInfo);
     }
 
     Tank& tank;
@@ -101,8 +100,7 @@ SceneObject* Require(SceneObject& root, SceneObject& parent, const char* name) {
 // Visits the tanks `self` might fight, in order: its enemy set, or every other tank.
 template <class Visit>
 void ForEachCandidate(const Tank& self, Visit&& visit) {
-    const TankSet& candidates =
-        self.Enemies() != nullptr ? *self.Enemies() : self.Field().Tanks();
+    const TankSet& candidates = self.Enemies() != nullptr ? *self.Enemies() : self.Field().Tanks();
     for (Tank* candidate : candidates) {
         if (candidate != &self) {
             visit(*candidate);
@@ -142,8 +140,8 @@ void Tank::FindSceneParts() {
 
 // ---- Life cycle ----------------------------------------------------------------------------
 
-void Tank::Init(BattleContext& battle, Vector2 pos, bool possessed, ItemType wpType, tanks::Team pSide,
-                GameDifficulty difficulty, const TankSet* enemyBots) {
+void Tank::Init(BattleContext& battle, Vector2 pos, bool possessed, ItemType wpType,
+                tanks::Team pSide, GameDifficulty difficulty, const TankSet* enemyBots) {
     context = &battle;
     MovingEntity::Init(pos, Config::BotRadius, Vector2::Zero(), Config::BotMaxSpeed,
                        Vector2::Zero(), Config::BotMass, Vector2::One(), Config::BotTurnRate,
@@ -475,9 +473,9 @@ void Tank::HandleProjectileHit(const Telegram& msg) {
         Deactivate();
         const bool teamKill =
             shooter != nullptr && shooter->Team() == team && rules.mode == GameMode::TwoSides;
-        context->dispatcher->DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY, ID(), msg.sender,
-                                teamKill ? MessageType::YouKilledAlly : MessageType::YouKilledMe,
-                                nullptr);
+        context->dispatcher->DispatchMsg(
+            Dispatcher::SEND_MSG_IMMEDIATELY, ID(), msg.sender,
+            teamKill ? MessageType::YouKilledAlly : MessageType::YouKilledMe, nullptr);
     }
 }
 

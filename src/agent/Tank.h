@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "entity/MovingEntity.h"
-#include "vocabulary/Config.h"
 #include "platform/Tween.h"
 #include "platform/Vector2.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -62,8 +62,8 @@ public:
     // ---- Life cycle ----------------------------------------------------------------------
     // Once per tank: stats, aim noise, sound, and the thinking components.
     // `battle` holds the services of the battle and outlives the tank.
-    void Init(BattleContext& battle, Vector2 pos, bool isPossessed, ItemType wpType, tanks::Team pSide,
-              GameDifficulty difficulty, const TankSet* enemyBots);
+    void Init(BattleContext& battle, Vector2 pos, bool isPossessed, ItemType wpType,
+              tanks::Team pSide, GameDifficulty difficulty, const TankSet* enemyBots);
     // Between matches: back in place, alive, full health; kills, level and stats are kept.
     void Reset(Vector2 pos);
     // Back to level 1 and the base stats, no kills and deaths (health is not touched).

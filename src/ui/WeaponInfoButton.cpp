@@ -1,7 +1,7 @@
 #include "ui/WeaponInfoButton.h"
 
-#include "vocabulary/Config.h"
 #include "platform/SceneObject.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

@@ -2,7 +2,6 @@
 // weapon choice and trigger tests, and it aims and fires at what it sees.
 #include <gtest/gtest.h>
 
-#include "entity/Regulator.h"
 #include "agent/Tank.h"
 #include "arms/sound/ShakeManager.h"
 #include "arms/weapons/WeaponSystem.h"
@@ -10,6 +9,7 @@
 #include "brain/TargetingSystem.h"
 #include "core/BattleFixture.h"
 #include "core/World.h"
+#include "entity/Regulator.h"
 #include "platform/Clock.h"
 #include "space/nav/PathManager.h"
 

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "entity/Regulator.h"
 #include "agent/Tank.h"
 #include "agent/TankTestWorld.h"
 #include "arms/projectiles/Projectile.h"
 #include "arms/weapons/WeaponSystem.h"
 #include "brain/SensoryMemory.h"
 #include "brain/TargetingSystem.h"
+#include "entity/Regulator.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "ui/UserInput.h"

@@ -15,9 +15,9 @@ namespace tanks::test {
 
 class BoostGridGraph {
 public:
-    using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS,
-                                        boost::no_property,
-                                        boost::property<boost::edge_weight_t, int>>;
+    using Graph =
+        boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
+                              boost::property<boost::edge_weight_t, int>>;
     using Vertex = boost::graph_traits<Graph>::vertex_descriptor;
     static constexpr int Unreachable = -1;
 
@@ -29,7 +29,8 @@ public:
           predecessor(map.GetNodes().size()),
           color(map.GetNodes().size()) {
         for (const auto& node : map.GetNodes()) {
-            if (node == nullptr) continue;
+            if (node == nullptr)
+                continue;
             nodes[static_cast<std::size_t>(node->id)] = node.get();
             for (const Node* n : node->neighbors) {
                 if (n->walkable) {
@@ -44,16 +45,15 @@ public:
     int Search(const Node& start, const Node& goal) {
         const auto goalVertex = static_cast<Vertex>(goal.id);
         try {
-            boost::astar_search(
-                graph, static_cast<Vertex>(start.id), Heuristic(nodes, goal),
-                boost::visitor(GoalVisitor(goalVertex))
-                    .distance_map(distance.data())
-                    .rank_map(rank.data())
-                    .predecessor_map(predecessor.data())
-                    .color_map(boost::make_iterator_property_map(
-                        color.begin(), boost::get(boost::vertex_index, graph)))
-                    .distance_inf(std::numeric_limits<int>::max())
-                    .distance_zero(0));
+            boost::astar_search(graph, static_cast<Vertex>(start.id), Heuristic(nodes, goal),
+                                boost::visitor(GoalVisitor(goalVertex))
+                                    .distance_map(distance.data())
+                                    .rank_map(rank.data())
+                                    .predecessor_map(predecessor.data())
+                                    .color_map(boost::make_iterator_property_map(
+                                        color.begin(), boost::get(boost::vertex_index, graph)))
+                                    .distance_inf(std::numeric_limits<int>::max())
+                                    .distance_zero(0));
         } catch (const FoundGoal&) {
             return distance[goalVertex];
         }
@@ -78,7 +78,8 @@ private:
     public:
         explicit GoalVisitor(Vertex target) : goal(target) {}
         void examine_vertex(Vertex u, const Graph&) const {
-            if (u == goal) throw FoundGoal();
+            if (u == goal)
+                throw FoundGoal();
         }
 
     private:
@@ -106,9 +107,10 @@ inline std::vector<std::pair<const Node*, const Node*>> SpreadPairs(const ArenaM
         const Node* best = nullptr;
         int bestDist = std::numeric_limits<int>::max();
         for (const auto& node : map.GetNodes()) {
-            if (node == nullptr || !node->walkable) continue;
-            const int d = (node->gridX - cx) * (node->gridX - cx) +
-                          (node->gridY - cy) * (node->gridY - cy);
+            if (node == nullptr || !node->walkable)
+                continue;
+            const int d =
+                (node->gridX - cx) * (node->gridX - cx) + (node->gridY - cy) * (node->gridY - cy);
             if (d < bestDist) {
                 bestDist = d;
                 best = node.get();

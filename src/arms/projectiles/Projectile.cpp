@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "agent/Battlefield.h"
 #include "agent/BattleContext.h"
+#include "agent/Battlefield.h"
 #include "agent/Tank.h"
 #include "entity/Dispatcher.h"
 #include "entity/MessageType.h"
@@ -101,8 +101,8 @@ Tank* Projectile::GetClosestIntersectingBot(Vector2 from, Vector2 to) const {
 void Projectile::SendDamageMessage(const Tank& hit) {
     // The hit tank's battle carries the telegram.
     hit.Context().dispatcher->DispatchMsg(Dispatcher::SEND_MSG_IMMEDIATELY,
-                                          shooter ? shooter->ID() : -1,
-                            hit.ID(), MessageType::ProjectileHit, this);
+                                          shooter ? shooter->ID() : -1, hit.ID(),
+                                          MessageType::ProjectileHit, this);
 }
 
 bool Projectile::CrossesWall(Vector2 from, Vector2 to, Vector2& crossing) const {

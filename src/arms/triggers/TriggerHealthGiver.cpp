@@ -1,11 +1,11 @@
 #include "arms/triggers/TriggerHealthGiver.h"
 
-#include "agent/Tank.h"
 #include "agent/BattleContext.h"
 #include "agent/BattleStats.h"
-#include "vocabulary/Config.h"
+#include "agent/Tank.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

@@ -1,8 +1,8 @@
 #include "arms/triggers/TriggerRespawning.h"
 
 #include "agent/Tank.h"
-#include "vocabulary/Config.h"
 #include "platform/Random.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

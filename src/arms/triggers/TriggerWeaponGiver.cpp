@@ -1,9 +1,9 @@
 #include "arms/triggers/TriggerWeaponGiver.h"
 
-#include "agent/Tank.h"
-#include "arms/weapons/WeaponSystem.h"
 #include "agent/BattleContext.h"
 #include "agent/BattleStats.h"
+#include "agent/Tank.h"
+#include "arms/weapons/WeaponSystem.h"
 #include "platform/Random.h"
 
 namespace tanks {

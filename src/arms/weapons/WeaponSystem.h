@@ -10,8 +10,8 @@
 #include <array>
 #include <utility>
 
-#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

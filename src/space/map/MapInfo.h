@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/Config.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "space/map/Node.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 

@@ -43,8 +43,8 @@ public:
     Vector2 gridWorldSize;  // [Units: world units]
     float nodeRadius = 0.5f;
     Color floorColor;
-    Color blockedColor;      // how cells no tank can enter are drawn (rock, water...)
-    Color ambient;  // light level of a lit scene where no light reaches
+    Color blockedColor;  // how cells no tank can enter are drawn (rock, water...)
+    Color ambient;       // light level of a lit scene where no light reaches
 
     std::unique_ptr<SceneObject> root;
     SceneObject* floor = nullptr;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <sstream>
 
-#include "vocabulary/Config.h"
 #include "platform/AtomicFile.h"
 #include "platform/Resources.h"
 #include "space/map/MapError.h"
 #include "space/map/XmlKey.h"
 #include "space/map/XmlRead.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 namespace {
