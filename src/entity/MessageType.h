@@ -1,9 +1,10 @@
 #pragma once
 // The kinds of telegram that entities send each other.
 //
-//   PathReady        path planner -> the tank that asked (sender -1); payload: the item
-//                    trigger found by an item search, else null
-//   NoPathAvailable  path planner -> the tank that asked (sender -1); no payload
+//   PathReady        the tank's planner reports a path found, to the tank that asked
+//                    (sender -1); payload: the item trigger found by an item search, else null
+//   NoPathAvailable  the tank's planner reports no path, or an item of an ended match
+//                    (sender -1); no payload
 //   ProjectileHit    from the shooter -> the tank hit; payload: the projectile
 //   YouKilledMe      dead tank -> its killer; no payload
 //   YouKilledAlly    dead tank -> the team-mate that killed it; no payload
