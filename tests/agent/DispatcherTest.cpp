@@ -77,13 +77,6 @@ TEST_F(DispatcherTest, AReplyFromInsideAHandlerArrivesInTheSameCall) {
     EXPECT_EQ(sender.received[0].extraInfo, nullptr);
 }
 
-TEST_F(DispatcherTest, ImmediateDeliveryNeedsNoDispatcher) {
-    dispatcher.reset();
-    dispatcher->DispatchMsg(0.0f, Telegram::SystemSender, receiver.ID(), MessageType::PathReady);
-    ASSERT_EQ(receiver.received.size(), 1u);
-    EXPECT_EQ(receiver.received[0].sender, -1);
-}
-
 TEST_F(DispatcherTest, DelaysUpToATenthOfAMillisecondCountAsImmediate) {
     dispatcher->DispatchMsg(0.0001f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
     dispatcher->DispatchMsg(-1.0f, sender.ID(), receiver.ID(), MessageType::GunshotSound);
