@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "frontend/FontAtlas.h"
+#include "frontend/Palette.h"
 #include "frontend/Utf8.h"
 
 namespace tanks::frontend {
@@ -30,6 +31,7 @@ Canvas::Canvas(SDL_Renderer& target) : renderer(target), batch(target), glow(tar
 
 void Canvas::SetFont(const FontAtlas* value) {
     font = value;
+    texts.Clear();
     if (value != nullptr) {
         batch.SetSolidTexture(value->Texture(), {value->WhiteU(), value->WhiteV()});
     } else {
@@ -194,15 +196,64 @@ void Canvas::Text(Vector2 anchor, std::string_view text, const TextStyle& style)
                  : style.baseline == TextBaseline::Bottom ? pixelHeight
                                                           : 0.0f;
     topLeft = {std::round(topLeft.x), std::round(topLeft.y)};  // glyphs on whole pixels
+    const float outline = style.outline ? std::max(1.0f, std::round(pixelHeight / 13.0f)) : 0.0f;
+    if (DrawCached(topLeft, text, pixelHeight, pixelWidth, outline, style))
+        return;
     batch.SetTexture(font->Texture());
-    if (style.outline) {
-        const float d = std::max(1.0f, std::round(pixelHeight / 13.0f));
+    OutlinedGlyphs(topLeft, text, pixelHeight, outline, style, style.outlineColour);
+}
+
+void Canvas::OutlinedGlyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight,
+                            float outlinePixels, const TextStyle& style, Color outlineColour) {
+    if (outlinePixels > 0.0f) {
         for (Vector2 dir :
              {Vector2{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
-            Glyphs(topLeft + dir * d, text, pixelHeight, style.outlineColour);
+            Glyphs(topLeftPixel + dir * outlinePixels, text, pixelHeight, outlineColour);
         }
     }
-    Glyphs(topLeft, text, pixelHeight, style.colour);
+    Glyphs(topLeftPixel, text, pixelHeight, style.colour);
+}
+
+bool Canvas::DrawCached(Vector2 topLeftPixel, std::string_view text, float pixelHeight,
+                        float pixelWidth, float outlinePixels, const TextStyle& style) {
+    // Plain text stays in the batch; outlined text, nine passes of glyphs, is worth a copy.
+    // Kept opaque and faded by the copy's alpha, so a fading line keeps its one texture.
+    const float opacity = style.colour.a;
+    if (outlinePixels <= 0.0f || opacity <= 0.0f ||
+        SDL_RenderTargetSupported(&renderer) == SDL_FALSE)
+        return false;
+    TextStyle solid = style;
+    solid.colour.a = 1.0f;
+    const Color outlineColour =
+        WithAlpha(style.outlineColour, std::min(1.0f, style.outlineColour.a / opacity));
+    const int pad = static_cast<int>(outlinePixels) + 2;
+    const TextKey key{text, pixelHeight, ToSdl(solid.colour),
+                      outlinePixels > 0.0f ? ToSdl(outlineColour) : SDL_Color{}};
+    const CachedText line =
+        texts.Find(renderer, key, static_cast<int>(std::ceil(pixelWidth)) + 2 * pad,
+                   static_cast<int>(std::ceil(pixelHeight)) + 2 * pad);
+    if (line.texture == nullptr)
+        return false;
+    batch.Flush();
+    if (line.fresh) {
+        SDL_Texture* const previous = SDL_GetRenderTarget(&renderer);
+        SDL_SetRenderTarget(&renderer, line.texture);
+        // Clear in the outline's colour, so the rim's soft edges keep it as they blend.
+        SDL_SetRenderDrawColor(&renderer, key.outline.r, key.outline.g, key.outline.b, 0);
+        SDL_RenderClear(&renderer);
+        batch.SetTexture(font->Texture());
+        const Vector2 origin{static_cast<float>(pad), static_cast<float>(pad)};
+        OutlinedGlyphs(origin, text, pixelHeight, outlinePixels, solid, outlineColour);
+        batch.Flush();
+        SDL_SetRenderTarget(&renderer, previous);
+    }
+    SDL_SetTextureAlphaMod(line.texture, ToByte(opacity));
+    const SDL_Rect from{0, 0, line.width, line.height};
+    const SDL_FRect to{topLeftPixel.x - static_cast<float>(pad),
+                       topLeftPixel.y - static_cast<float>(pad), static_cast<float>(line.width),
+                       static_cast<float>(line.height)};
+    SDL_RenderCopyF(&renderer, line.texture, &from, &to);
+    return true;
 }
 
 void Canvas::Glyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight, Color colour) {

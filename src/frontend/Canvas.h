@@ -9,7 +9,9 @@
 // same shapes again afterwards to put them on top of their shadow.
 //
 // Everything is collected in one batch and sent when the texture changes (shapes, then
-// text) or at Flush(); call Flush() before reading pixels or presenting.
+// text) or at Flush(); call Flush() before reading pixels or presenting. Outlined text is
+// drawn once into a small texture of the text cache and copied from there while it stays
+// the same.
 //
 //   canvas.SetTransform(camera.Transform());
 //   canvas.Clear(kFloor);
@@ -26,6 +28,7 @@
 
 #include "frontend/GeometryBatch.h"
 #include "frontend/GlowSprite.h"
+#include "frontend/TextCache.h"
 #include "frontend/ViewTransform.h"
 #include "platform/Color.h"
 #include "platform/Vector2.h"
@@ -101,11 +104,18 @@ private:
     int CircleSegments(float pixelRadius) const;
     void AddArc(Vector2 centre, float radius, float fromDegrees, int segments);
     void Glyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight, Color colour);
+    void OutlinedGlyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight,
+                        float outlinePixels, const TextStyle& style, Color outlineColour);
+    // Copies the line from the text cache, drawing it there first if it is new; false
+    // when the cache cannot keep it.
+    bool DrawCached(Vector2 topLeftPixel, std::string_view text, float pixelHeight,
+                    float pixelWidth, float outlinePixels, const TextStyle& style);
     SDL_Color ToSdl(Color colour) const;
 
     SDL_Renderer& renderer;
     GeometryBatch batch;
     GlowSprite glow;
+    TextCache texts;
     ViewTransform transform;
     const FontAtlas* font = nullptr;
     bool shadow = false;
