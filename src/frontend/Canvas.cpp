@@ -149,6 +149,14 @@ void Canvas::Glow(Vector2 centre, float radius, Color colour) {
         return;
     batch.Flush();
     const Vector2 p = transform.Apply(centre);
+    const int side = static_cast<int>(std::lround(2.0f * pixels));
+    if (SDL_Texture* stamp = glowStamps.Find(renderer, *sprite, tint, side)) {
+        const SDL_Rect to{static_cast<int>(std::lround(p.x - 0.5f * static_cast<float>(side))),
+                          static_cast<int>(std::lround(p.y - 0.5f * static_cast<float>(side))),
+                          side, side};
+        SDL_RenderCopy(&renderer, stamp, nullptr, &to);
+        return;
+    }
     SDL_SetTextureColorMod(sprite, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sprite, tint.a);
     const SDL_FRect to{p.x - pixels, p.y - pixels, 2.0f * pixels, 2.0f * pixels};

@@ -28,6 +28,7 @@
 
 #include "frontend/GeometryBatch.h"
 #include "frontend/GlowSprite.h"
+#include "frontend/GlowStamps.h"
 #include "frontend/TextCache.h"
 #include "frontend/ViewTransform.h"
 #include "platform/Color.h"
@@ -79,7 +80,8 @@ public:
     // The band between two circles (a blast ring, a touch stick's rim).
     void Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour);
     // A soft disc fading from `colour` at the centre to clear at `radius` (light, glow):
-    // one blit of the glow sprite, or triangles for a shadow or without the sprite.
+    // one blit of the glow sprite (drawn ahead at this size and colour), or triangles for a
+    // shadow or without the sprite.
     void Glow(Vector2 centre, float radius, Color colour);
     // Copies the `from` pixels of `texture` to the `to` pixels of the target, in order with
     // the shapes before and after it. [Units: pixels]
@@ -115,6 +117,7 @@ private:
     SDL_Renderer& renderer;
     GeometryBatch batch;
     GlowSprite glow;
+    GlowStamps glowStamps;
     TextCache texts;
     ViewTransform transform;
     const FontAtlas* font = nullptr;
