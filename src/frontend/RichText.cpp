@@ -2,24 +2,22 @@
 
 #include <charconv>
 
+#include "platform/HexDigit.h"
+
 namespace tanks::frontend {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
+// A digit's value; anything else counts as 0.
+int DigitOrZero(char c) {
+    const int value = HexDigit(c);
+    return value < 0 ? 0 : value;
 }
 
 Color ParseHex(std::string_view hex) {
     auto channel = [hex](std::size_t i) {
         if (hex.size() < i + 2)
             return 1.0f;
-        return static_cast<float>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])) / 255.0f;
+        return static_cast<float>(DigitOrZero(hex[i]) * 16 + DigitOrZero(hex[i + 1])) / 255.0f;
     };
     return {channel(0), channel(2), channel(4), 1.0f};
 }

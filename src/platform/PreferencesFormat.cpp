@@ -3,20 +3,12 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/HexDigit.h"
+
 namespace tanks {
 namespace {
 
 constexpr std::string_view kHeader = "# tanks preferences 1";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Reads a quoted string at the front of `rest` and moves `rest` past it.
 std::optional<std::string> Unquote(std::string_view& rest) {
