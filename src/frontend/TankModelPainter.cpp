@@ -48,14 +48,17 @@ void Hull(const PaintContext& ctx, const Pose& pose, int variant, Color team, fl
           bool shadow) {
     const HullShape& h = kHulls[static_cast<std::size_t>(std::clamp(variant, 0, kHullShapes - 1))];
     Canvas& canvas = ctx.canvas;
+    if (shadow) {  // one shape for the tracks and the hull: blurred, they read as one
+        canvas.RoundedRect(pose.centre, {h.trackLength, 2.0f * h.trackOffset + h.trackWidth}, 0.08f,
+                           pose.degrees, team);
+        return;
+    }
     for (float s : {-1.0f, 1.0f}) {
         canvas.RoundedRect(pose.centre + pose.Side(h.trackOffset * s),
                            {h.trackLength, h.trackWidth}, 0.06f, pose.degrees, Shade(team, 0.36f));
     }
     canvas.RoundedRect(pose.centre, {h.hullLength, h.hullWidth}, h.corner, pose.degrees,
                        Shade(team, 0.8f));
-    if (shadow)
-        return;
     // treads: short bars that move as the tank drives
     const float spacing = 0.12f;
     const float phase = std::fmod(Vector2::Dot(pose.centre, pose.Along(1.0f)), spacing);
@@ -116,9 +119,8 @@ void Barrel(const PaintContext& ctx, const Pose& pose, ItemType weapon, Color te
 void Turret(const PaintContext& ctx, const Pose& pose, int variant, Color team, float flash,
             ItemType weapon, bool shadow) {
     Canvas& canvas = ctx.canvas;
-    if (shadow) {
+    if (shadow) {  // the turret's own shadow falls within the hull's
         canvas.Line(pose.centre, pose.centre + pose.Along(0.55f), 0.11f, team);
-        canvas.Circle(pose.centre, 0.23f, team);
         return;
     }
     Barrel(ctx, pose, weapon, team);
