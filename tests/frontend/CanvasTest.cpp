@@ -5,6 +5,7 @@
 #include "SdlFixture.h"
 #include "frontend/Camera.h"
 #include "frontend/FontAtlas.h"
+#include "frontend/ImageCompare.h"
 #include "frontend/Screenshot.h"
 #include "frontend/Window.h"
 
@@ -175,6 +176,26 @@ TEST_F(CanvasTest, OutlinedTextHasADarkRimOnALightGround) {
     }
     EXPECT_GT(white, 5);
     EXPECT_GT(dark, white);  // the rim goes all round the strokes
+}
+
+TEST_F(CanvasTest, OutlinedTextKeptFromAnEarlierFrameIsRedrawnWhenItChanges) {
+    TextStyle style{.height = 0.6f, .outline = true};
+    canvas->Text({-1, 0}, "Hits 12", style);
+    const Image before = Shot();
+    canvas->Clear(kBackground);
+    canvas->Text({-1, 0}, "Hits 13", style);
+    const Image changed = Shot();
+    Canvas fresh(window->Renderer());
+    fresh.SetFont(font.get());
+    fresh.SetTransform(camera.Transform());
+    fresh.Clear(kBackground);
+    fresh.Text({-1, 0}, "Hits 13", style);
+    fresh.Flush();
+    std::string error;
+    const std::optional<Image> first = ReadRendererPixels(window->Renderer(), &error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(CompareImages(changed, *first, 0).fractionOver, 0.0);
+    EXPECT_GT(CompareImages(before, changed, 24).fractionOver, 0.0);
 }
 
 TEST_F(CanvasTest, AFrameOfShapesAndTextGoesToTheRendererInOneCall) {
