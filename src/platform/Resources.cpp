@@ -36,9 +36,14 @@ fs::path ExecutableDir() {
     return fs::path(std::string(buffer.data(), static_cast<std::size_t>(n))).parent_path();
 }
 
+bool ChosenByEnvironment() {
+    const char* env = std::getenv("TANKS_DATA");
+    return env != nullptr && IsDir(env);
+}
+
 fs::path SearchDataDir() {
-    if (const char* env = std::getenv("TANKS_DATA"); env != nullptr && IsDir(env))
-        return env;
+    if (ChosenByEnvironment())
+        return std::getenv("TANKS_DATA");
     if (fs::path beside = ExecutableDir() / "data"; IsDir(beside))
         return beside;
 #ifdef TANKS_DATA_DIR
@@ -53,7 +58,44 @@ bool IsFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
+// The file `resourcePath` names under `root`, with or without its extension.
+std::optional<fs::path> FindIn(const fs::path& root, std::string_view resourcePath) {
+    fs::path base = root / fs::path(std::string(resourcePath));
+    if (IsFile(base))
+        return base;
+    for (const char* ext : {".xml", ".txt", ".json"}) {
+        fs::path candidate = base;
+        candidate += ext;
+        if (IsFile(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+// The user's folder when it is read before the data folder, else empty.
+fs::path ShadowingUserDir() {
+    {
+        std::lock_guard lock(DirMutex());
+        if (OverrideDir())
+            return {};
+    }
+    return ChosenByEnvironment() ? fs::path() : Resources::UserDataDir();
+}
+
 }  // namespace
+
+fs::path Resources::UserDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME");
+        xdg != nullptr && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "tanks";
+    if (const char* home = std::getenv("HOME"); home != nullptr && fs::path(home).is_absolute())
+        return fs::path(home) / ".local" / "share" / "tanks";
+    return {};
+}
+
+bool Resources::IsWritableFolder(const fs::path& dir) {
+    return IsDir(dir) && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
 
 fs::path Resources::DataDir() {
     std::lock_guard lock(DirMutex());
@@ -72,19 +114,16 @@ void Resources::SetDataDir(fs::path dir) {
 }
 
 std::optional<fs::path> Resources::Find(std::string_view resourcePath) {
-    fs::path root = DataDir();
-    if (root.empty() || resourcePath.empty())
+    if (resourcePath.empty())
         return std::nullopt;
-    fs::path base = root / fs::path(std::string(resourcePath));
-    if (IsFile(base))
-        return base;
-    for (const char* ext : {".xml", ".txt", ".json"}) {
-        fs::path candidate = base;
-        candidate += ext;
-        if (IsFile(candidate))
-            return candidate;
+    if (fs::path user = ShadowingUserDir(); IsDir(user)) {
+        if (std::optional<fs::path> mine = FindIn(user, resourcePath))
+            return mine;
     }
-    return std::nullopt;
+    fs::path root = DataDir();
+    if (root.empty())
+        return std::nullopt;
+    return FindIn(root, resourcePath);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath, std::string* error) {

@@ -6,6 +6,10 @@
 // folder when the build defines TANKS_DATA_DIR. A resource path names a file under it,
 // with or without its extension (".xml", ".txt", ".json" are tried in that order).
 // A missing resource is a result (no value), never a crash.
+//
+// Maps the editor saved for this user (in UserDataDir(), when the shipped data folder
+// cannot be written) are read before the shipped ones: Find looks there first, unless
+// TANKS_DATA or SetDataDir chose the data folder, which is then read as it stands.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +23,11 @@ public:
     static std::filesystem::path DataDir();
     // Uses `dir` from now on (tests and tools); an empty path goes back to the search.
     static void SetDataDir(std::filesystem::path dir);
+    // The user's own data folder: $XDG_DATA_HOME/tanks, else ~/.local/share/tanks; empty
+    // when neither variable gives an absolute path.
+    static std::filesystem::path UserDataDir();
+    // Whether this process may create files in `dir` (an existing folder).
+    static bool IsWritableFolder(const std::filesystem::path& dir);
 
     // The file a resource path names, if it exists.
     static std::optional<std::filesystem::path> Find(std::string_view resourcePath);

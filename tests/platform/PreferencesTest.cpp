@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
@@ -18,6 +19,7 @@ namespace tanks {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ScopedEnv;
 
 void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
@@ -190,31 +192,6 @@ TEST(Preferences, ValuesOfTheOtherTypeOrDeletedGiveTheDefault) {
     EXPECT_FALSE(prefs.HasKey("username"));
     EXPECT_TRUE(prefs.Flush());  // in memory: nothing to write
 }
-
-// Sets an environment variable for the life of the object, then restores it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* variable, const char* value) : name(variable) {
-        if (const char* previous = std::getenv(variable))
-            old = previous;
-        if (value != nullptr) {
-            ::setenv(variable, value, 1);
-        } else {
-            ::unsetenv(variable);
-        }
-    }
-    ~ScopedEnv() {
-        if (old) {
-            ::setenv(name, old->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> old;
-};
 
 TEST(Preferences, TheStoreFolderFollowsTheEnvironment) {
     ScopedEnv config("TANKS_CONFIG_DIR", nullptr);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 namespace tanks {
@@ -50,6 +51,65 @@ TEST(Resources, TheEnvironmentNamesTheDataFolderWhenItExists) {
         ::setenv("TANKS_DATA", saved.c_str(), 1);
     } else {
         ::unsetenv("TANKS_DATA");
+    }
+}
+
+TEST(Resources, TheUserDataFolderFollowsXdgThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/x/data", "/home/u", "/x/data/tanks"},
+        {nullptr, "/home/u", "/home/u/.local/share/tanks"},
+        {"relative/data", "/home/u", "/home/u/.local/share/tanks"},  // not absolute: ignored
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        testing::ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        testing::ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(Resources::UserDataDir(), c.expected) << (c.xdg ? c.xdg : "(no XDG)");
+    }
+}
+
+TEST(Resources, AMapInTheUserFolderIsReadBeforeTheShippedOneUnlessTheDataFolderIsChosen) {
+    testing::TempDir user;
+    testing::TempDir shipped;
+    std::filesystem::create_directories(user / "tanks/Map");
+    std::ofstream(user / "tanks/Map/6.xml") << "edited";
+    testing::ScopedEnv xdg("XDG_DATA_HOME", user.Path().c_str());
+    testing::ScopedEnv noData("TANKS_DATA", nullptr);
+    // Found by the search (beside the executable or in the source tree): the user's map wins.
+    EXPECT_EQ(Resources::LoadText("Map/6").value_or(""), "edited");
+    EXPECT_EQ(Resources::Find("Map/6"), user / "tanks/Map/6.xml");
+    EXPECT_NE(Resources::Find("Scene/6"), std::nullopt);  // everything else still shipped
+    {
+        // A data folder chosen by TANKS_DATA (as the seeded battles do) is read as it stands.
+        std::filesystem::create_directories(shipped / "Map");
+        std::ofstream(shipped / "Map/6.xml") << "shipped";
+        testing::ScopedEnv chosen("TANKS_DATA", shipped.Path().c_str());
+        EXPECT_EQ(Resources::LoadText("Map/6").value_or(""), "shipped");
+    }
+    Resources::SetDataDir(shipped.Path());
+    EXPECT_EQ(Resources::LoadText("Map/6").value_or(""), "shipped");
+    Resources::SetDataDir({});
+    std::filesystem::remove(user / "tanks/Map/6.xml");
+    EXPECT_NE(Resources::Find("Map/6"), std::nullopt);
+    EXPECT_NE(Resources::Find("Map/6")->parent_path(), user / "tanks/Map");
+}
+
+TEST(Resources, AFolderIsWritableOnlyWhenItExistsAndMayBeWritten) {
+    testing::TempDir dir;
+    EXPECT_TRUE(Resources::IsWritableFolder(dir.Path()));
+    EXPECT_FALSE(Resources::IsWritableFolder(dir / "missing"));
+    std::ofstream(dir / "file") << "x";
+    EXPECT_FALSE(Resources::IsWritableFolder(dir / "file"));
+    if (::geteuid() != 0) {  // root may write anywhere
+        std::filesystem::permissions(
+            dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_FALSE(Resources::IsWritableFolder(dir.Path()));
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
     }
 }
 

@@ -46,7 +46,7 @@ std::vector<Place> Places(const MapInfo& info) {
 void CheckCounts(MapReport& report) {
     auto need = [&report](bool good, const std::string& sentence) {
         if (!good)
-            report.problems.push_back(sentence);
+            report.Add(sentence);
     };
     need(report.blueSpawns == Config::MaxPlayerPerTeam,
          "The blue team has " + std::to_string(report.blueSpawns) + " spawn points, not 6.");
@@ -64,12 +64,11 @@ void CheckPlaces(const ArenaMap& map, const std::vector<Place>& places, MapRepor
         Node* node = map.NodeFromWorldPoint(place.pos, true);
         std::string at = "The " + place.what + " at " + Point(place.pos);
         if (node == nullptr) {
-            report.problems.push_back(at + " lies off the grid.");
+            report.Add(at + " lies off the grid.", place.pos);
         } else if (!node->walkable) {
-            report.problems.push_back(at + " lies on a blocked node.");
+            report.Add(at + " lies on a blocked node.", place.pos);
         } else if (Helper::DoWallsIntersectCircle(map.GetWalls(), place.pos, Config::BotRadius)) {
-            report.problems.push_back(at +
-                                      " is touched by a wall: a tank of radius 0.5 does not fit.");
+            report.Add(at + " is touched by a wall: a tank of radius 0.5 does not fit.", place.pos);
         }
     }
 }
@@ -84,7 +83,7 @@ void CheckSpacing(const std::vector<Vector2>& spawns, int count, const std::stri
                 std::ostringstream out;
                 out << "The " << team << " spawns " << i << " and " << j << " are " << d
                     << " apart, closer than 2.";
-                report.problems.push_back(out.str());
+                report.Add(out.str(), spawns[static_cast<std::size_t>(i)]);
             }
         }
     }
@@ -98,8 +97,9 @@ void CheckReach(const ArenaMap& map, const std::vector<Place>& places, MapReport
     for (std::size_t i = 1; i < places.size(); ++i) {
         Node* node = map.NodeFromWorldPoint(places[i].pos, true);
         if (node != nullptr && node->walkable && !reach[static_cast<std::size_t>(node->id)]) {
-            report.problems.push_back("The " + places[i].what + " cannot be reached from the " +
-                                      places.front().what + ".");
+            report.Add("The " + places[i].what + " cannot be reached from the " +
+                           places.front().what + ".",
+                       places[i].pos);
         }
     }
     std::vector<Vector2> spawnPoints;
@@ -107,14 +107,18 @@ void CheckReach(const ArenaMap& map, const std::vector<Place>& places, MapReport
         spawnPoints.push_back(place.pos);
     std::vector<bool> fromAny = MapCheck::Reachable(map, spawnPoints);
     int cutOff = 0;
+    std::optional<Vector2> first;
     for (const auto& node : map.GetNodes()) {
-        if (node && node->walkable && !fromAny[static_cast<std::size_t>(node->id)])
+        if (node && node->walkable && !fromAny[static_cast<std::size_t>(node->id)]) {
             ++cutOff;
+            first = first ? first : node->worldPosition.XY();
+        }
     }
     if (cutOff > 0) {
-        report.problems.push_back(std::to_string(cutOff) +
-                                  " walkable nodes cannot be reached from any spawn point or "
-                                  "item; a tank placed there at random would be trapped.");
+        report.Add(std::to_string(cutOff) +
+                       " walkable nodes cannot be reached from any spawn point or "
+                       "item; a tank placed there at random would be trapped.",
+                   first);
     }
 }
 
@@ -122,17 +126,22 @@ void CheckOrder(const ArenaMap& map, MapReport& report) {
     for (int k = 0; k < map.NodeCount(); ++k) {
         const Node* n = map.GetNode(k);
         if (n != nullptr && (n->gridX != k % map.gridSizeX || n->gridY != k / map.gridSizeX)) {
-            report.problems.push_back("Node " + std::to_string(k) + " lists cell (" +
-                                      std::to_string(n->gridX) + ", " + std::to_string(n->gridY) +
-                                      ") but sits in the slot of cell (" +
-                                      std::to_string(k % map.gridSizeX) + ", " +
-                                      std::to_string(k / map.gridSizeX) + ").");
+            report.Add("Node " + std::to_string(k) + " lists cell (" + std::to_string(n->gridX) +
+                           ", " + std::to_string(n->gridY) + ") but sits in the slot of cell (" +
+                           std::to_string(k % map.gridSizeX) + ", " +
+                           std::to_string(k / map.gridSizeX) + ").",
+                       n->worldPosition.XY());
             return;
         }
     }
 }
 
 }  // namespace
+
+void MapReport::Add(std::string sentence, std::optional<Vector2> place) {
+    problems.push_back(std::move(sentence));
+    places.push_back(place);
+}
 
 std::vector<bool> MapCheck::Reachable(const ArenaMap& map, const std::vector<Vector2>& points) {
     std::vector<bool> seen(static_cast<std::size_t>(map.NodeCount()), false);
@@ -165,7 +174,7 @@ MapReport MapCheck::Check(int index) {
     } catch (const MapError& e) {
         MapReport report;
         report.index = index;
-        report.problems.push_back(std::string("The map cannot be loaded: ") + e.what());
+        report.Add(std::string("The map cannot be loaded: ") + e.what());
         return report;
     }
 }
@@ -192,7 +201,7 @@ MapReport MapCheck::Check(const Arena& arena) {
         report.railGuns += kind == ItemType::RailGun ? 1 : 0;
     }
     if (info.file.empty()) {
-        report.problems.push_back("The map has no map file; its grid was built from the scene.");
+        report.Add("The map has no map file; its grid was built from the scene.");
     }
     CheckCounts(report);
     std::vector<Place> places = Places(info);

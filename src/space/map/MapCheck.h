@@ -6,6 +6,7 @@
 // able to reach every item and every enemy spawn point over walkable nodes; no walkable
 // node cut off from the spawn points (a tank placed there at random would be trapped);
 // nodes listed in row-major order.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct MapReport {
     int railGuns = 0;
     bool ok = false;
     std::vector<std::string> problems;  // sentences
+    // Where each problem lies (same order as `problems`), when it has one place.
+    std::vector<std::optional<Vector2>> places;
+
+    void Add(std::string sentence, std::optional<Vector2> place = std::nullopt);
 };
 
 class MapCheck {

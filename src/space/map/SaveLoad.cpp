@@ -100,6 +100,66 @@ void WriteNodes(pugi::xml_node section, const NodeArray& nodes) {
     }
 }
 
+void WritePoints(pugi::xml_node section, const std::vector<Vector2>& points, int count) {
+    for (int i = 0; i < count && i < static_cast<int>(points.size()); ++i) {
+        const Vector2 p = points[static_cast<std::size_t>(i)];
+        pugi::xml_node e = section.append_child(XmlKey::Item);
+        e.append_attribute(XmlKey::PosX) = FormatFloat(p.x).c_str();
+        e.append_attribute(XmlKey::PosY) = FormatFloat(p.y).c_str();
+    }
+}
+
+// Reads the map file already at `file` into `doc`, so that a save keeps what it does not
+// write; an absent file leaves `doc` empty. False when the file cannot be read or parsed.
+bool LoadExisting(const std::filesystem::path& file, pugi::xml_document& doc, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        return true;
+    }
+    std::optional<std::string> text = Resources::ReadFile(file);
+    pugi::xml_parse_result parsed =
+        text ? doc.load_buffer(text->data(), text->size(),
+                               pugi::parse_default | pugi::parse_comments | pugi::parse_declaration)
+             : pugi::xml_parse_result();
+    if (text && parsed) {
+        return true;
+    }
+    if (error) {
+        *error = file.string() + ": the existing map file " +
+                 (text ? std::string("is not well-formed XML (") + parsed.description() +
+                             "); it was left as it was"
+                       : std::string("cannot be read"));
+    }
+    return false;
+}
+
+// The first section called `name` emptied, or a new one at the end of the root (the
+// Nodes section first in it).
+pugi::xml_node EmptySection(pugi::xml_document& doc, const char* name) {
+    pugi::xml_node root = doc.document_element();
+    if (!root) {
+        root = doc.append_child(XmlKey::Map);
+    }
+    pugi::xml_node section = doc.find_node([name](const pugi::xml_node& n) {
+        return n.type() == pugi::node_element && std::string_view(n.name()) == name;
+    });
+    if (!section) {
+        return std::string_view(name) == XmlKey::Nodes ? root.prepend_child(name)
+                                                       : root.append_child(name);
+    }
+    while (section.first_child()) {
+        section.remove_child(section.first_child());
+    }
+    return section;
+}
+
+bool SaveDocument(const std::filesystem::path& file, const pugi::xml_document& doc,
+                  std::string* error) {
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return WriteFileAtomically(file, out.str(), error);
+}
+
 }  // namespace
 
 MapInfo SaveLoad::LoadMap(int map) {
@@ -142,43 +202,32 @@ bool SaveLoad::SaveGrid(int mapIdx, const NodeArray& nodes, std::string* error) 
 bool SaveLoad::SaveGridTo(const std::filesystem::path& file, const NodeArray& nodes,
                           std::string* error) {
     pugi::xml_document doc;
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        // Keep the spawn and item sections (and anything else) of the existing map.
-        std::optional<std::string> text = Resources::ReadFile(file);
-        pugi::xml_parse_result parsed =
-            text ? doc.load_buffer(
-                       text->data(), text->size(),
-                       pugi::parse_default | pugi::parse_comments | pugi::parse_declaration)
-                 : pugi::xml_parse_result();
-        if (!text || !parsed) {
-            if (error) {
-                *error = file.string() + ": the existing map file " +
-                         (text ? std::string("is not well-formed XML (") + parsed.description() +
-                                     "); it was left as it was"
-                               : std::string("cannot be read"));
-            }
-            return false;
-        }
+    if (!LoadExisting(file, doc, error)) {
+        return false;
     }
-    pugi::xml_node root = doc.document_element();
-    if (!root) {
-        root = doc.append_child(XmlKey::Map);
+    WriteNodes(EmptySection(doc, XmlKey::Nodes), nodes);
+    return SaveDocument(file, doc, error);
+}
+
+bool SaveLoad::SaveMapTo(const std::filesystem::path& file, const NodeArray& nodes,
+                         const MapInfo& places, std::string* error) {
+    pugi::xml_document doc;
+    if (!LoadExisting(file, doc, error)) {
+        return false;
     }
-    pugi::xml_node section = doc.find_node([](const pugi::xml_node& n) {
-        return n.type() == pugi::node_element && std::string_view(n.name()) == XmlKey::Nodes;
-    });
-    if (section) {
-        while (section.first_child()) {
-            section.remove_child(section.first_child());
-        }
-    } else {
-        section = root.prepend_child(XmlKey::Nodes);
+    WriteNodes(EmptySection(doc, XmlKey::Nodes), nodes);
+    WritePoints(EmptySection(doc, XmlKey::BlueSpawn), places.blueSpawnPos, places.blueSpawnCount);
+    WritePoints(EmptySection(doc, XmlKey::RedSpawn), places.redSpawnPos, places.redSpawnCount);
+    WritePoints(EmptySection(doc, XmlKey::Health), places.healthSpawn,
+                static_cast<int>(places.healthSpawn.size()));
+    pugi::xml_node weapons = EmptySection(doc, XmlKey::Weapon);
+    for (const Vector3& w : places.weaponSpawn) {
+        pugi::xml_node e = weapons.append_child(XmlKey::Item);
+        e.append_attribute(XmlKey::PosX) = FormatFloat(w.x).c_str();
+        e.append_attribute(XmlKey::PosY) = FormatFloat(w.y).c_str();
+        e.append_attribute(XmlKey::Type) = FormatFloat(w.z).c_str();
     }
-    WriteNodes(section, nodes);
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return WriteFileAtomically(file, out.str(), error);
+    return SaveDocument(file, doc, error);
 }
 
 }  // namespace tanks

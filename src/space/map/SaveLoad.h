@@ -36,6 +36,11 @@ public:
     // The same on a given file.
     static bool SaveGridTo(const std::filesystem::path& file, const NodeArray& nodes,
                            std::string* error = nullptr);
+    // Writes the whole map into `file`: the nodes, the spawn points each team has (its
+    // count) and the items of `places`, keeping anything else the existing file holds.
+    // Written whole or not at all.
+    static bool SaveMapTo(const std::filesystem::path& file, const NodeArray& nodes,
+                          const MapInfo& places, std::string* error = nullptr);
     // The file of map `mapIdx` in the data folder (data/Map/<mapIdx>.xml).
     static std::filesystem::path MapFile(int mapIdx);
 };
