@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev libfuzzylite-dev
   # running the game without a person: a virtual display and screenshots
   xvfb xauth xdotool imagemagick libgl1-mesa-dri
+  # installing and packaging: dpkg-shlibdeps, and checks of the desktop entry and metadata
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

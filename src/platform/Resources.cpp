@@ -44,8 +44,12 @@ bool ChosenByEnvironment() {
 fs::path SearchDataDir() {
     if (ChosenByEnvironment())
         return std::getenv("TANKS_DATA");
-    if (fs::path beside = ExecutableDir() / "data"; IsDir(beside))
+    fs::path exeDir = ExecutableDir();
+    if (fs::path beside = exeDir / "data"; IsDir(beside))
         return beside;
+    // An installed program lives in PREFIX/bin and its content in PREFIX/share/tanks.
+    if (fs::path installed = exeDir.parent_path() / "share" / "tanks"; IsDir(installed))
+        return installed;
 #ifdef TANKS_DATA_DIR
     if (IsDir(TANKS_DATA_DIR))
         return TANKS_DATA_DIR;

@@ -2,9 +2,10 @@
 // Text resources by path ("Map/3") from the game's data folder.
 //
 // The data folder is, in order: the folder named by the environment variable
-// TANKS_DATA; a folder `data` beside the running executable; the source tree's data
-// folder when the build defines TANKS_DATA_DIR. A resource path names a file under it,
-// with or without its extension (".xml", ".txt", ".json" are tried in that order).
+// TANKS_DATA; a folder `data` beside the running executable; `../share/tanks` from the
+// executable's folder (an installed program); the source tree's data folder when the
+// build defines TANKS_DATA_DIR. A resource path names a file under it, with or without
+// its extension (".xml", ".txt", ".json" are tried in that order).
 // A missing resource is a result (no value), never a crash.
 //
 // Maps the editor saved for this user (in UserDataDir(), when the shipped data folder
