@@ -17,6 +17,9 @@ unset TANKS_DATA
 export XDG_DATA_HOME="$work/user-data" TANKS_CONFIG_DIR="$work/config"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 app=org.tanksgame.Tanks
+# The map editor is installed and must start from the trees whenever the build made it.
+editor=()
+[[ -x "$build/bin/tanks-edit" ]] && editor=(tanks-edit)
 
 check_tree() {
     local root=$1 what=$2
@@ -33,6 +36,10 @@ check_tree() {
     mv "$work/5.xml" "$root/usr/share/tanks/Map/5.xml"
     help=$("$root/usr/bin/tanks" --help 2>&1) || fail "$what: tanks --help fails: $help"
     grep -q -- --battle <<<"$help" || fail "$what: tanks --help prints no options: $help"
+    for program in "${editor[@]}"; do
+        [[ -x "$root/usr/bin/$program" ]] || fail "$what lacks /usr/bin/$program"
+        out=$("$root/usr/bin/$program" --help 2>&1) || fail "$what: $program --help fails: $out"
+    done
     desktop-file-validate "$root/usr/share/applications/$app.desktop" ||
         fail "$what: the desktop entry is not valid"
     grep -qx "Exec=tanks" "$root/usr/share/applications/$app.desktop" ||
