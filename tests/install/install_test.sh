@@ -3,8 +3,9 @@
 # temporary DESTDIR and `cpack -G DEB` into a temporary folder, whose package is unpacked
 # with `dpkg-deb -x`. From each tree the installed programs find their installed data
 # (`tanks-sim maps` passes, and fails once an installed map is taken away), `tanks --help`
-# runs, and the desktop entry, icon and metadata are in place and valid; the package's
-# control data names its runtime libraries as dependencies.
+# runs, the game plays a few frames with the dummy video driver, and the desktop entry,
+# icon and metadata are in place and valid; the package's control data names its runtime
+# libraries as dependencies.
 #   install_test.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -36,6 +37,11 @@ check_tree() {
     mv "$work/5.xml" "$root/usr/share/tanks/Map/5.xml"
     help=$("$root/usr/bin/tanks" --help 2>&1) || fail "$what: tanks --help fails: $help"
     grep -q -- --battle <<<"$help" || fail "$what: tanks --help prints no options: $help"
+    # What the menu entry starts: the game plays a few frames on the installed maps.
+    shot="$work/shot-${root##*/}.png"
+    out=$("$root/usr/bin/tanks" --screenshot "$shot" --frames 3 2>&1) ||
+        fail "$what: the game does not start: $out"
+    [[ -s "$shot" ]] || fail "$what: the game drew no picture"
     for program in "${editor[@]}"; do
         [[ -x "$root/usr/bin/$program" ]] || fail "$what lacks /usr/bin/$program"
         out=$("$root/usr/bin/$program" --help 2>&1) || fail "$what: $program --help fails: $out"
