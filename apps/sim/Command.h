@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tanks::sim {
@@ -32,7 +33,25 @@ struct SimCommand {
 // returns a non-zero exit code.
 int CheckCommandName(int argc, char** argv, const std::vector<const SimCommand*>& commands);
 
-// Parses "X,Y" into two floats; throws CLI::ValidationError naming the option when malformed.
+// Adds "(default X)" to the help of every option of `cmd` that has a default and is
+// neither required nor a flag (flags are off unless given).
+void ShowDefaults(CLI::App& cmd);
+
+// Parses "X,Y" into two finite floats; throws CLI::ValidationError naming the option when
+// malformed (nan and inf are refused).
 void ParsePoint(const std::string& option, const std::string& text, float& x, float& y);
+
+// The check of a number option: a finite number from `lo` to `hi`, both included. A refusal
+// names the bounds as written ("expected a number from 0 to 7, got '-1'"); with `whole` the
+// number must be an integer.
+CLI::Validator Between(double lo, double hi, bool whole = false);
+// The same with `lo` itself refused ("more than 0 and at most 86400").
+CLI::Validator Above(double lo, double hi);
+// One of `names`, in any mix of upper and lower case; the value becomes the name as listed.
+CLI::Validator OneOf(std::vector<std::string> names);
+// "a, b or c".
+std::string Listed(const std::vector<std::string>& names);
+// Whether `a` and `b` are the same word but for case.
+bool SameWord(std::string_view a, std::string_view b);
 
 }  // namespace tanks::sim

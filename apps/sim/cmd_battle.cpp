@@ -1,5 +1,8 @@
 // tanks-sim battle: plays whole series headless and reports what happened.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -126,37 +129,185 @@ nlohmann::json ReportJson(const SeriesReport& report, double speed, double wallS
             {"speed", speed}};
 }
 
+// "blaster", "shotgun", "rocket" or "railgun".
+std::string WeaponName(int kind) {
+    const auto type = static_cast<ItemType>(kind);
+    if (!IsWeapon(type))
+        return "an unknown weapon";
+    std::string name(ItemKindName(type));
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+const TankReport* PlayerOf(const MatchReport& match) {
+    for (const TankReport& t : match.tanks) {
+        if (t.isPlayer)
+            return &t;
+    }
+    return nullptr;
+}
+
+// "Match 2 of 3: ...": who won and why, and how the match went for the player.
+void PrintMatchResult(std::ostream& out, const MatchReport& match, int total, bool twoSides) {
+    out << "Match " << match.index + 1 << " of " << total << ": ";
+    if (!match.ended) {
+        out << "not finished: no winner after " << match.time
+            << " s, the time limit (--max-time)\n";
+        return;
+    }
+    const TankReport* player = PlayerOf(match);
+    if (twoSides) {
+        const std::string loser = match.winner == "Blue" ? "red" : "blue";
+        out << "the " << match.winner << " side won after " << match.time << " s (every " << loser
+            << " tank destroyed)";
+        if (player != nullptr) {
+            const bool won = TeamName(player->team) == match.winner;
+            out << "; the player's side, " << TeamName(player->team) << ", "
+                << (won ? "won" : "lost") << " this match";
+        }
+    } else {
+        out << match.winner << " was the last tank standing after " << match.time << " s";
+        if (player != nullptr) {
+            out << "; the player " << (player->name == match.winner ? "won" : "lost")
+                << " this match";
+        }
+    }
+    out << "\n";
+}
+
+// One match's tanks as a table; the team column only in two-sides matches.
+void PrintTanks(std::ostream& out, const MatchReport& match, bool twoSides) {
+    std::size_t nameWidth = 4;
+    for (const TankReport& t : match.tanks) {
+        nameWidth = std::max(nameWidth, t.name.size() + (t.isPlayer ? 9 : 0));
+    }
+    out << "  " << std::left << std::setw(static_cast<int>(nameWidth)) << "tank" << std::right
+        << (twoSides ? "  team" : "")
+        << "  kills deaths level | max-health attack defence speed | shots: blaster shotgun "
+           "rocket railgun | hits   dealt   taken | picked: health weapons\n";
+    for (const TankReport& t : match.tanks) {
+        out << "  " << std::left << std::setw(static_cast<int>(nameWidth))
+            << (t.name + (t.isPlayer ? " (player)" : "")) << std::right;
+        if (twoSides)
+            out << std::setw(6) << TeamName(t.team);
+        out << std::setw(7) << t.kills << std::setw(7) << t.deaths << std::setw(6) << t.level
+            << " |" << std::setw(11) << t.maxHealth << std::setw(7) << t.attack << std::setw(8)
+            << t.defence << std::setw(6) << t.speed << " |" << std::setw(15) << t.shots[1]
+            << std::setw(8) << t.shots[2] << std::setw(7) << t.shots[3] << std::setw(8)
+            << t.shots[4] << " |" << std::setw(5) << t.hits << std::setw(8) << t.damageDealt
+            << std::setw(8) << t.damageTaken << " |" << std::setw(15) << t.healthPicked
+            << std::setw(8) << t.weaponsPicked << "\n";
+    }
+}
+
+// The kills that count in the ranking of a survival series: every kill of the series but
+// the one that ended it (and any after it in that last match).
+std::map<std::string, int> RankedKills(const SeriesReport& report) {
+    std::map<std::string, int> kills;
+    for (const MatchReport& match : report.matches) {
+        for (const TankReport& t : match.tanks)
+            kills[t.name] += t.kills;
+    }
+    if (report.matches.empty())
+        return kills;
+    const MatchReport& last = report.matches.back();
+    // A survival match ends at the death that leaves one tank standing.
+    const std::size_t ending = last.tanks.size() >= 2 ? last.tanks.size() - 2 : 0;
+    std::size_t seen = 0;
+    for (const KillReport& kill : report.kills) {
+        if (kill.match != last.index)
+            continue;
+        if (seen++ >= ending)
+            kills[kill.killer] -= 1;
+    }
+    return kills;
+}
+
+// "Series: YOU WIN!" and why.
+void PrintSeriesResult(std::ostream& out, const SeriesReport& report, bool twoSides) {
+    if (report.result.empty()) {
+        out << "Series: not finished (a match ran out of time, so the series has no result)\n";
+        return;
+    }
+    out << "Series: " << report.result << " ";
+    const TankReport* player = report.matches.empty() ? nullptr : PlayerOf(report.matches.back());
+    const int played = report.blueScore + report.redScore;
+    if (twoSides) {
+        out << "Blue won " << report.blueScore << " and Red " << report.redScore << " of the "
+            << played << " match" << (played == 1 ? "" : "es");
+        if (player != nullptr)
+            out << "; the player is on the " << TeamName(player->team) << " side";
+        out << " (more wins take the series; equal wins are a draw)\n";
+        return;
+    }
+    out << "A survival series goes to the tank ranked first by its kills over the whole "
+           "series, counted before the kill that ended it; tanks with equal kills rank in any "
+           "order, and the player wins when ranked first.\n";
+    const std::map<std::string, int> ranked = RankedKills(report);
+    std::vector<std::pair<std::string, int>> order(ranked.begin(), ranked.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    out << "  kills as ranked:";
+    for (const auto& [name, kills] : order) {
+        out << " " << name << (player != nullptr && name == player->name ? " (player)" : "") << " "
+            << kills << (&order.back().first == &name ? "" : ",");
+    }
+    out << "\n";
+    if (player == nullptr || order.empty())
+        return;
+    const int top = order.front().second;
+    const int mine = ranked.at(player->name);
+    int tied = 0;
+    for (const auto& entry : order)
+        tied += entry.second == top && entry.first != player->name ? 1 : 0;
+    const bool first = report.result == "YOU WIN!";
+    if (mine < top) {
+        out << "  the player had " << mine << ", fewer than the " << top << " of "
+            << order.front().first << "\n";
+    } else if (tied == 0) {
+        out << "  the player had the most kills\n";
+    } else {
+        out << "  the player tied with " << tied << " other tank" << (tied == 1 ? "" : "s")
+            << " for the most kills and was " << (first ? "" : "not ") << "ranked first\n";
+    }
+}
+
+void PrintKillFeed(std::ostream& out, const SeriesReport& report) {
+    out << "Kill feed (killer, victim and the weapon of the killing hit):\n";
+    int match = -1;
+    for (const KillReport& kill : report.kills) {
+        if (kill.match != match) {
+            match = kill.match;
+            out << "  -- match " << match + 1 << " --\n";
+        }
+        const bool rocket = kill.weapon == static_cast<int>(ItemType::Rocket);
+        out << "  " << kill.killer << " destroyed " << kill.victim
+            << (kill.killer == kill.victim ? " (its own blast)" : "") << " with "
+            << (rocket ? "a " : "the ") << WeaponName(kill.weapon) << "\n";
+    }
+}
+
+constexpr const char* Legend =
+    "Columns: kills and deaths in that match (a team kill takes one off); level and stats at "
+    "the match's end (max-health is the maximum health, speed the top speed); shots fired "
+    "with each weapon (a shotgun shell counts once); hits are damage events: every bolt, "
+    "pellet, slug and rocket-blast pulse that took health from another tank counts once, so "
+    "hits can exceed shots; dealt and taken are the health taken from others and lost; "
+    "picked counts the items picked up.\n";
+
 void PrintText(const SeriesReport& report, bool twoSides, double speed, double wallSeconds) {
     std::ostringstream out;
     out.setf(std::ios::fixed);
     out.precision(2);
+    const int total = static_cast<int>(report.matches.size());
     for (const MatchReport& match : report.matches) {
-        out << "Match " << match.index + 1 << ": ";
-        if (match.ended) {
-            out << "won by " << match.winner << " after " << match.time
-                << " s (shown: " << match.shown << ")\n";
-        } else {
-            out << "not finished after " << match.time << " s\n";
-        }
-        for (const TankReport& t : match.tanks) {
-            out << "  " << t.name << (t.isPlayer ? " (player)" : "") << " [" << TeamName(t.team)
-                << "] kills " << t.kills << " deaths " << t.deaths << " level " << t.level
-                << " | hp " << t.maxHealth << " atk " << t.attack << " def " << t.defence << " spd "
-                << t.speed << " | shots B" << t.shots[1] << " S" << t.shots[2] << " R" << t.shots[3]
-                << " G" << t.shots[4] << " hits " << t.hits << " dealt " << t.damageDealt
-                << " taken " << t.damageTaken << " | items health " << t.healthPicked << " weapons "
-                << t.weaponsPicked << "\n";
-        }
+        PrintMatchResult(out, match, total, twoSides);
+        PrintTanks(out, match, twoSides);
     }
-    out << "Series: " << (report.result.empty() ? "not finished" : report.result);
-    if (twoSides) {
-        out << " (blue " << report.blueScore << ", red " << report.redScore << ")";
-    }
-    out << "\n";
-    out << "Kill feed:\n";
-    for (const std::string& line : report.killFeed) {
-        out << "  " << line << "\n";
-    }
+    out << Legend;
+    PrintSeriesResult(out, report, twoSides);
+    PrintKillFeed(out, report);
     out << "Stuck: " << (report.stuck.empty() ? "none" : std::to_string(report.stuck.size()))
         << "\n";
     for (const StuckReport& s : report.stuck) {
@@ -203,42 +354,44 @@ const std::vector<std::string> OnOff = {"on", "off"};
 SimCommand battle{
     "battle", "Play whole series headless and report the results", [](CLI::App& cmd) {
         auto args = std::make_shared<BattleArgs>();
-        cmd.add_option("--map", args->map, "Map number")->check(CLI::Range(0, 7));
+        cmd.add_option("--map", args->map, "Map number")->check(Between(0, 7, true));
         cmd.add_option("--mode", args->mode, "survival or twosides")
-            ->check(CLI::IsMember({"survival", "twosides"}));
+            ->check(OneOf({"survival", "twosides"}));
         cmd.add_option("--tanks", args->tanks, "Tanks in a survival match, the player included")
-            ->check(CLI::Range(2, 12));
+            ->check(Between(2, 12, true));
         cmd.add_option("--red", args->red, "Red tanks in a two-sides match")
-            ->check(CLI::Range(1, Config::MaxPlayerPerTeam));
+            ->check(Between(1, Config::MaxPlayerPerTeam, true));
         cmd.add_option("--blue", args->blue, "Blue tanks in a two-sides match")
-            ->check(CLI::Range(1, Config::MaxPlayerPerTeam));
+            ->check(Between(1, Config::MaxPlayerPerTeam, true));
         cmd.add_option("--team", args->team, "The player's team: blue or red")
-            ->check(CLI::IsMember({"blue", "red"}));
+            ->check(OneOf({"blue", "red"}));
         cmd.add_option("--difficulty", args->difficulty, "easy, normal or hard")
-            ->check(CLI::IsMember({"easy", "normal", "hard"}));
+            ->check(OneOf({"easy", "normal", "hard"}));
         cmd.add_option("--matches", args->matches, "Matches in the series")
-            ->check(CLI::Range(1, 1000));
+            ->check(Between(1, 1000, true));
         cmd.add_option("--weapon", args->weapon, "Starting weapon: random, blaster or shotgun")
-            ->check(CLI::IsMember({"random", "blaster", "shotgun"}));
-        cmd.add_option("--items", args->items, "Items on the map: on or off")
-            ->check(CLI::IsMember(OnOff));
-        cmd.add_option("--exp", args->exp, "Levels from kills: on or off")
-            ->check(CLI::IsMember(OnOff));
-        cmd.add_option("--fov", args->fov, "Field-of-view option: on or off")
-            ->check(CLI::IsMember(OnOff));
+            ->check(OneOf({"random", "blaster", "shotgun"}));
+        cmd.add_option("--items", args->items, "Items on the map: on or off")->check(OneOf(OnOff));
+        cmd.add_option("--exp", args->exp, "Levels from kills: on or off")->check(OneOf(OnOff));
+        cmd.add_option("--fov", args->fov, "Field-of-view option: on or off")->check(OneOf(OnOff));
         cmd.add_option("--hit-ally", args->hitAlly, "Friendly fire: on or off")
-            ->check(CLI::IsMember(OnOff));
+            ->check(OneOf(OnOff));
         cmd.add_option("--seed", args->seed,
-                       "Seed of the random source; searches then run in lockstep, so equal "
-                       "seeds give equal output");
+                       "Seed of the random source (default: a fresh one each run); searches "
+                       "then run in lockstep, so equal seeds give equal output")
+            ->check(Between(0, 4294967295.0, true));
         cmd.add_option("--max-time", args->maxTime, "Game seconds per match before giving up")
-            ->check(CLI::PositiveNumber);
+            ->check(Above(0, 86400));
         cmd.add_option("--dt", args->frameDelta, "Game seconds per frame")
-            ->check(CLI::Range(0.001f, 0.1f));
+            ->check(Between(0.001, 0.1));
         cmd.add_option("--player", args->player,
                        "bot: the player's tank is driven by a bot's mind; idle: it stands still")
-            ->check(CLI::IsMember({"bot", "idle"}));
+            ->check(OneOf({"bot", "idle"}));
         cmd.add_flag("--json", args->json, "Print JSON");
+        cmd.footer(
+            "The defaults above are the simulator's own (a 12-tank survival on normal). The "
+            "game's first-run settings are a two-sides 1 v 1 on easy; tanks-sim demo prints "
+            "the battle command that plays them.");
         CLI::App* app = &cmd;
         return [app, args] {
             const bool teams = args->mode == "twosides";

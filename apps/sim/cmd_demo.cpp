@@ -1,6 +1,8 @@
 // tanks-sim demo: a short tour of what the game logic can do so far.
+#include <cctype>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "Command.h"
 #include "core/GameSetup.h"
@@ -58,6 +60,33 @@ nlohmann::ordered_json SettingsJson(const GameSetup& s) {
             {"username", s.username}};
 }
 
+std::string OnOff(bool on) {
+    return on ? "on" : "off";
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The battle command that plays `s` headless with the given seed.
+std::string BattleCommand(const GameSetup& s, std::uint32_t seed) {
+    std::string line = "tanks-sim battle --map " + std::to_string(s.mapIdx);
+    if (s.mode == GameMode::TwoSides) {
+        line += " --mode twosides --red " + std::to_string(s.redTeamNb) + " --blue " +
+                std::to_string(s.blueTeamNb);
+    } else {
+        line += " --mode survival --tanks " + std::to_string(s.totalPlayer);
+    }
+    line += " --team " + Lower(TeamName(s.team)) + " --difficulty " +
+            Lower(DifficultyName(s.difficulty)) + " --matches " + std::to_string(s.totalMatch) +
+            " --weapon " + Lower(WeaponName(s.wpType)) + " --items " + OnOff(s.hasItems) +
+            " --exp " + OnOff(s.hasExp) + " --fov " + OnOff(s.hasFOV) + " --hit-ally " +
+            OnOff(s.canHitAlly) + " --seed " + std::to_string(seed);
+    return line;
+}
+
 int RunDemo(bool json, bool stored, std::uint32_t seed) {
     GameSetup setup;
     Preferences empty;
@@ -94,7 +123,10 @@ int RunDemo(bool json, bool stored, std::uint32_t seed) {
     for (const auto& [key, value] : settings.items()) {
         std::cout << "  " << key << ": " << value.dump() << "\n";
     }
-    std::cout << "  played in battle scene " << setup.SceneIndex() << "\n\nLevels from kills:";
+    std::cout << "  played in battle scene " << setup.SceneIndex() << "\n";
+    std::cout << "These settings played headless by bots (tanks-sim battle has other defaults, "
+                 "see tanks-sim battle --help):\n  "
+              << BattleCommand(setup, seed) << "\n\nLevels from kills:";
     for (const auto& entry : levels) {
         std::cout << "  " << entry["kills"] << " -> " << entry["level"];
     }
@@ -109,7 +141,7 @@ int RunDemo(bool json, bool stored, std::uint32_t seed) {
     std::cout << "\nTry next:\n"
                  "  tanks-sim battle --seed 1              a whole series played by bots\n"
                  "  tanks-sim maps                         checks of the eight shipped maps\n"
-                 "  tanks-sim path --map 2 --from -8,-5 --to 9,6\n"
+                 "  tanks-sim path --map 2 --from -8,-5 --to 8,5\n"
                  "  tanks-sim --help                       every command\n";
     return 0;
 }
@@ -121,7 +153,8 @@ SimCommand demo{"demo", "Print a short demo of what exists", [](CLI::App& cmd) {
                     cmd.add_flag("--json", *json, "Print JSON");
                     cmd.add_flag("--stored", *stored,
                                  "Show the stored settings instead of the first-run defaults");
-                    cmd.add_option("--seed", *seed, "Seed of the random source (0 to 4294967295)");
+                    cmd.add_option("--seed", *seed, "Seed of the random source")
+                        ->check(Between(0, 4294967295.0, true));
                     return [json, stored, seed] { return RunDemo(*json, *stored, *seed); };
                 }};
 

@@ -160,6 +160,33 @@ DuelReport Fight(World& world, Tank& shooter, Tank& target, const DuelArgs& args
     return report;
 }
 
+std::string Shortest(float value) {
+    std::ostringstream text;
+    text << std::setprecision(3) << value;
+    return text.str();
+}
+
+// Why the shooter can never hit the target where they stand, or empty when it may. Both
+// stand still, so a target the shooter cannot see now it never sees; and a projectile hits
+// a tank only when its flight passes the tank's centre, so a target whose centre lies
+// beyond the flight (from the muzzle) is never hit.
+std::string WhyNoHit(const Tank& shooter, const Tank& target, const DuelArgs& args) {
+    const float apart = Vector2::Distance(shooter.Pos(), target.Pos());
+    if (apart >= shooter.FOVDist()) {
+        return "the shooter sees only tanks closer than " + Shortest(shooter.FOVDist()) +
+               " units, so it never sees the target; pick a smaller distance";
+    }
+    const Weapon* weapon = shooter.GetWeaponSystem().CurrentWeapon();
+    const float muzzle = Vector2::Distance(Projectile::GetOrigin(shooter), shooter.Pos());
+    const float reach = muzzle + weapon->MaxDist();
+    if (apart >= reach) {
+        return "the " + args.weapon + "'s shots fly " + Shortest(weapon->MaxDist()) +
+               " units from the muzzle, so they hit only tanks whose centre is less than " +
+               Shortest(reach) + " units away; pick a smaller distance";
+    }
+    return {};
+}
+
 nlohmann::ordered_json ToJson(const DuelArgs& args, const DuelReport& r) {
     nlohmann::ordered_json out;
     out["map"] = args.map;
@@ -253,6 +280,11 @@ int RunDuel(const DuelArgs& args) {
         shooter.GetWeaponSystem().AddWeapon(kind);
         shooter.GetWeaponSystem().ChangeWeapon(kind);
     }
+    if (const std::string why = WhyNoHit(shooter, target, args); !why.empty()) {
+        std::cerr << "tanks-sim duel: --distance " << Shortest(args.distance) << ": " << why
+                  << "\n";
+        return 2;
+    }
     const DuelReport report = Fight(world, shooter, target, args);
     if (args.json)
         std::cout << ToJson(args, report).dump(2) << "\n";
@@ -264,16 +296,20 @@ int RunDuel(const DuelArgs& args) {
 SimCommand duel{
     "duel", "Two tanks on open ground: one fires at the other until it dies", [](CLI::App& cmd) {
         auto args = std::make_shared<DuelArgs>();
-        cmd.add_option("--map", args->map, "Map number")->check(CLI::Range(0, 7));
-        cmd.add_option("--weapon", args->weapon, "blaster, shotgun, rocket or railgun")
-            ->check(CLI::IsMember({"blaster", "shotgun", "rocket", "railgun"}));
-        cmd.add_option("--distance", args->distance, "Distance between the tanks [world units]")
-            ->check(CLI::Range(0.5f, 100.0f));
+        cmd.add_option("--map", args->map, "Map number")->check(Between(0, 7, true));
+        cmd.add_option("--weapon", args->weapon,
+                       "The shooter's weapon: blaster, shotgun, "
+                       "rocket or railgun")
+            ->check(OneOf({"blaster", "shotgun", "rocket", "railgun"}));
+        cmd.add_option("--distance", args->distance,
+                       "Distance between the tanks' centres [world units]")
+            ->check(Between(0.5, 100));
         cmd.add_option("--difficulty", args->difficulty, "easy, normal or hard: the shooter's aim")
-            ->check(CLI::IsMember({"easy", "normal", "hard"}));
-        cmd.add_option("--seed", args->seed, "Seed of the random source");
+            ->check(OneOf({"easy", "normal", "hard"}));
+        cmd.add_option("--seed", args->seed, "Seed of the random source")
+            ->check(Between(0, 4294967295.0, true));
         cmd.add_option("--max-time", args->maxTime, "Game seconds before giving up")
-            ->check(CLI::Range(1.0f, 3600.0f));
+            ->check(Between(1, 3600));
         cmd.add_flag("--json", args->json, "Print JSON");
         return [args] { return RunDuel(*args); };
     }};

@@ -40,7 +40,7 @@ struct RateOptions {
     std::string weapon;
     std::string dist;
     std::optional<std::string> rounds;
-    std::string carry;
+    std::optional<std::string> carry;
     bool json = false;
 };
 
@@ -51,7 +51,7 @@ public:
 
 const Kind& KindNamed(const std::string& option, std::string_view name) {
     for (const Kind& k : Kinds)
-        if (k.name == name)
+        if (SameWord(k.name, name))
             return k;
     throw BadArgument(option + ": unknown weapon '" + std::string(name) +
                       "' (expected blaster, shotgun, rocket or railgun)");
@@ -178,7 +178,7 @@ int RunRate(const RateOptions& o) {
         const float dist = ParseDistance(o.dist);
         const int rounds = o.rounds ? ParseRounds(*o.rounds, kind) : kind.defaultRounds;
         const std::vector<const Kind*> carried =
-            o.carry.empty() ? std::vector<const Kind*>{} : ParseCarry(o.carry);
+            o.carry ? ParseCarry(*o.carry) : std::vector<const Kind*>{};
 
         FuzzyModule module;
         WeaponRules::Build(kind.type, module);
@@ -233,12 +233,15 @@ int RunRate(const RateOptions& o) {
 SimCommand rate{
     "rate", "Rate a weapon's fuzzy desirability at a distance", [](CLI::App& cmd) {
         auto o = std::make_shared<RateOptions>();
-        cmd.add_option("--weapon", o->weapon, "blaster, shotgun, rocket or railgun")->required();
+        cmd.add_option("--weapon", o->weapon,
+                       "The weapon rated: blaster, shotgun, rocket or railgun")
+            ->required();
         cmd.add_option("--dist", o->dist, "Distance to the target [world units]")->required();
         cmd.add_option("--rounds", o->rounds,
                        "Rounds left (default: the weapon's starting rounds)");
         cmd.add_option("--carry", o->carry,
-                       "Weapons a bot carries, e.g. shotgun,rocket: which it picks");
+                       "Weapons a bot carries, e.g. shotgun,rocket: which it picks (default: "
+                       "none, no choice is shown)");
         cmd.add_flag("--json", o->json, "Print JSON");
         return [o] { return RunRate(*o); };
     }};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -226,6 +227,25 @@ void DrawPlaces(Canvas& canvas, const MapInfo& info) {
     }
 }
 
+// Refuses an --out that cannot take the picture: empty, not named .png, or in a folder
+// that does not exist (render makes no folders).
+std::string CheckOutFile(const std::string& text) {
+    if (text.empty())
+        return "expected the name of a .png file to write, got an empty name";
+    const std::filesystem::path file(text);
+    if (SameWord(file.filename().string(), ".png"))
+        return "expected a file name before .png, got '" + text + "'";
+    if (!SameWord(file.extension().string(), ".png"))
+        return "the picture is written as PNG, so the file must end in .png, got '" + text + "'";
+    const std::filesystem::path folder = file.parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+        return "the folder '" + folder.string() + "' does not exist";
+    if (std::filesystem::is_directory(file, error))
+        return "'" + text + "' is a folder";
+    return {};
+}
+
 int RunRender(int index, const std::string& out, int scale) {
     LogCapture quiet;
     std::unique_ptr<Arena> arena;
@@ -263,10 +283,13 @@ SimCommand render{
         auto index = std::make_shared<int>(0);
         auto out = std::make_shared<std::string>();
         auto scale = std::make_shared<int>(16);
-        cmd.add_option("--map", *index, "Map number")->required()->check(CLI::NonNegativeNumber);
-        cmd.add_option("--out", *out, "PNG file to write")->required();
-        cmd.add_option("--scale", *scale, "Pixels per world unit (default 16)")
-            ->check(CLI::Range(2, 64));
+        cmd.add_option("--map", *index, "Map number")
+            ->required()
+            ->check(Between(0, Config::MaxMapNb - 1, true));
+        cmd.add_option("--out", *out, "PNG file to write (its folder must exist)")
+            ->required()
+            ->check(CLI::Validator(CheckOutFile, "FILE.png", "PNG file"));
+        cmd.add_option("--scale", *scale, "Pixels per world unit")->check(Between(2, 64, true));
         return [index, out, scale] { return RunRender(*index, *out, *scale); };
     }};
 

@@ -16,19 +16,13 @@ std::vector<const SimCommand*>& SimCommand::All() {
     return commands;
 }
 
-void ParsePoint(const std::string& option, const std::string& text, float& x, float& y) {
-    auto comma = text.find(',');
-    try {
-        if (comma == std::string::npos)
-            throw std::invalid_argument("no comma");
-        std::size_t usedX = 0, usedY = 0;
-        std::string xs = text.substr(0, comma), ys = text.substr(comma + 1);
-        x = std::stof(xs, &usedX);
-        y = std::stof(ys, &usedY);
-        if (usedX != xs.size() || usedY != ys.size())
-            throw std::invalid_argument("trailing");
-    } catch (const std::exception&) {
-        throw CLI::ValidationError(option, "expected X,Y (two numbers), got '" + text + "'");
+void ShowDefaults(CLI::App& cmd) {
+    for (CLI::Option* option : cmd.get_options()) {
+        const std::string value = option->get_default_str();
+        if (value.empty() || option->get_required() || option->get_expected_min() == 0)
+            continue;
+        option->description(option->get_description() + " (default " + value + ")");
+        option->default_str("");
     }
 }
 
@@ -68,7 +62,9 @@ int main(int argc, char** argv) {
     std::function<int()> run;
     for (const SimCommand* command : commands) {
         CLI::App* sub = app.add_subcommand(command->name, command->help);
+        sub->option_defaults()->always_capture_default();
         auto runner = command->setup(*sub);
+        tanks::sim::ShowDefaults(*sub);
         sub->callback([&run, runner] { run = runner; });
     }
 

@@ -36,6 +36,26 @@ expect_json "the nearest rocket launcher" "$found" '-999' item --map 0 --from 2,
 expect_json "a goal off the map" '"cost":-999(\.0)?,.*"nodes":\[\]' '' \
     path --map 0 --from 2,2 --to 9999,9999 --json
 
+# No path comes with its reason; an item one step away still counts as not found.
+for entry in \
+    "blocked cell|path --map 2 --from -8,-5 --to 9,6" \
+    "off the map's grid (x -26 to 26, y -18 to 18)|path --map 2 --from 0,0 --to 99,6" \
+    "start's own node|path --map 2 --from 0,0 --to 0.1,0" \
+    "neighbouring node 532@(12,13)|item --map 0 --from -6.5,0.5 --type health" \
+    "health item lies on the start's own node|item --map 0 --from -7.5,0.5 --type health"; do
+    reason=${entry%%|*} args=${entry#*|}
+    # shellcheck disable=SC2086
+    "$sim" $args >"$out" 2>&1 </dev/null
+    if ! grep -qF -- "no path (cost -999): " "$out" || ! grep -qF -- "$reason" "$out"; then
+        fail "tanks-sim $args gives no reason \"$reason\""
+    fi
+    # shellcheck disable=SC2086
+    "$sim" $args --json >"$out" 2>&1 </dev/null
+    if ! grep -qF -- '"reason":"' "$out"; then
+        fail "tanks-sim $args --json has no reason"
+    fi
+done
+
 # The map checks' JSON names the fields the tools read.
 for field in '"walkable": [1-9]' '"walls": [1-9]' '"blue": 6' '"red": 6' '"health": [2-9]' \
     '"weapons": [3-9]' '"ok": true' '"problems": \[\]'; do

@@ -4,6 +4,7 @@
 // as the planner reports it, the nodes expanded and the time taken).
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -29,9 +30,9 @@ struct SearchOptions {
 
 // Declares --map, --from and --json (points are checked while the line is parsed).
 inline void AddSearchOptions(CLI::App& cmd, SearchOptions& options) {
-    cmd.add_option("--map", options.map, "Map index")
+    cmd.add_option("--map", options.map, "Map number")
         ->required()
-        ->check(CLI::Range(0, Config::MaxMapNb - 1));
+        ->check(Between(0, Config::MaxMapNb - 1, true));
     cmd.add_option_function<std::string>(
            "--from",
            [&options](const std::string& text) {
@@ -64,9 +65,21 @@ struct ToolTank {
     PathPlanner planner;
 };
 
-// Runs `request` (with `items` for an item search) and reports it; the exit code.
+// Why a search found no path, told from the request and the nodes it found (null when no
+// search ran).
+using NoPathReason =
+    std::function<std::string(const PathRequest&, const std::vector<const Node*>* found)>;
+
+// "id@(column,row)".
+inline std::string NodeText(const Node& n) {
+    return std::to_string(n.id) + "@(" + std::to_string(n.gridX) + "," + std::to_string(n.gridY) +
+           ")";
+}
+
+// Runs `request` (with `items` for an item search) and reports it, with the reason when it
+// finds no path; the exit code.
 inline int RunAndReport(PathRequest& request, const ItemSource* items, PathPlanner& planner,
-                        bool json) {
+                        bool json, const NoPathReason& whyNone) {
     PathSearches searches;
     // The first search of a map also sizes the tables and copies the node graph for the
     // searches; the time reported is that of a search on its own, so run it once before
@@ -87,6 +100,8 @@ inline int RunAndReport(PathRequest& request, const ItemSource* items, PathPlann
     if (cost == PathPlanner::NoPathCost) {
         nodes.clear();  // a failed search reports no nodes
     }
+    const std::string reason =
+        cost == PathPlanner::NoPathCost ? whyNone(request, request.Path()) : std::string();
     const int expanded = !searched                 ? 0
                          : request.IsFindingItem() ? searches.nearestItem.LastExpanded()
                                                    : searches.aStar.LastExpanded();
@@ -103,17 +118,20 @@ inline int RunAndReport(PathRequest& request, const ItemSource* items, PathPlann
         out["cost"] = cost;
         out["expanded"] = expanded;
         out["micros"] = micros;
+        if (!reason.empty()) {
+            out["reason"] = reason;
+        }
         std::cout << out.dump() << "\n";
         return 0;
     }
     if (cost == PathPlanner::NoPathCost) {
-        std::cout << "no path (cost -999)\n";
+        std::cout << "no path (cost -999): " << reason << "\n";
     } else {
         std::cout << "cost " << cost << "\n";
     }
     std::cout << "nodes (" << nodes.size() << "):";
     for (const Node* n : nodes) {
-        std::cout << " " << n->id << "@(" << n->gridX << "," << n->gridY << ")";
+        std::cout << " " << NodeText(*n);
     }
     std::cout << "\npoints (" << points.size() << "):";
     for (Vector2 p : points) {

@@ -17,6 +17,10 @@ void BattleStats::RecordHit(const Tank* shooter, const Tank& victim, float loss)
     }
 }
 
+void BattleStats::RecordHitWeapon(const Tank& victim, ItemType weapon) {
+    figures[&victim].lastHitBy = static_cast<int>(weapon);
+}
+
 void BattleStats::RecordItem(const Tank& bot, ItemType item) {
     TankFigures& picked = figures[&bot];
     if (item == ItemType::Health) {

@@ -23,6 +23,9 @@ struct TankFigures {
     float damageTaken = 0.0f;  // health lost to hits
     int healthPicked = 0;
     int weaponsPicked = 0;
+    // The weapon kind value of the projectile that last took health from this tank (so,
+    // once it is destroyed, what destroyed it); 0 before any.
+    int lastHitBy = 0;
 };
 
 class BattleStats {
@@ -34,6 +37,8 @@ public:
     void RecordShot(const Tank& shooter, ItemType weapon);
     // A counted hit that cost `victim` `loss` health; `shooter` may be null.
     void RecordHit(const Tank* shooter, const Tank& victim, float loss);
+    // The weapon whose projectile is about to hit `victim` (recorded just before its hit).
+    void RecordHitWeapon(const Tank& victim, ItemType weapon);
     void RecordItem(const Tank& bot, ItemType item);
 
     // The figures of one tank (zero for a tank never recorded).

@@ -466,6 +466,9 @@ void Tank::HandleProjectileHit(const Telegram& msg) {
                         std::find(enemies->begin(), enemies->end(), shooter) != enemies->end() ||
                         typeid(*projectile) == typeid(Rocket);
     if (counts) {
+        if (BattleStats* stats = context->stats) {
+            stats->RecordHitWeapon(*this, projectile->Weapon());
+        }
         ReceiveDmg(projectile->Damage(), shooter);
     }
     if (status == Status::Dead) {

@@ -50,7 +50,7 @@ MatchReport SeriesRunner::PlayMatch(int index) {
             stuck.Check(world.Entities(), unwatched, index, time);
             nextCheck = time + 0.5f;
         }
-        CollectKillFeed();
+        CollectKillFeed(index);
     }
     report.gameSeconds += time;
     match.time = time;
@@ -76,9 +76,18 @@ std::string SeriesRunner::Winner() const {
     return {};
 }
 
-void SeriesRunner::CollectKillFeed() {
+void SeriesRunner::CollectKillFeed(int match) {
+    const World& world = scene.View().Match();
+    const BattleStats& stats = scene.View().Figures();
     for (const KillInfo& line : scene.Hud().TakeKillInfos()) {
         report.killFeed.push_back(line.killer + " destroyed " + line.victim);
+        KillReport kill{match, line.killer, line.victim, 0};
+        for (const Tank* bot : world.Entities()) {
+            if (bot->Name() == line.victim) {
+                kill.weapon = stats.Of(*bot).lastHitBy;
+            }
+        }
+        report.kills.push_back(kill);
     }
 }
 

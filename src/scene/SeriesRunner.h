@@ -47,6 +47,14 @@ struct MatchReport {
     std::vector<TankReport> tanks;
 };
 
+struct KillReport {
+    int match = 0;  // index of the match
+    std::string killer;
+    std::string victim;
+    // The kind value of the weapon whose projectile destroyed the victim (0 unknown).
+    int weapon = 0;
+};
+
 struct SeriesReport {
     std::vector<MatchReport> matches;
     // The series result the menu shows ("YOU WIN!", "DRAW!", "YOU LOST!"); empty when the
@@ -55,6 +63,7 @@ struct SeriesReport {
     int blueScore = 0;
     int redScore = 0;
     std::vector<std::string> killFeed;  // "A destroyed B", in order
+    std::vector<KillReport> kills;      // the same kills with their match and weapon
     std::vector<StuckReport> stuck;
     double gameSeconds = 0.0;
 };
@@ -73,7 +82,7 @@ public:
 
 private:
     MatchReport PlayMatch(int index);
-    void CollectKillFeed();
+    void CollectKillFeed(int match);
     std::vector<TankReport> Figures() const;
     std::string Winner() const;
 

@@ -216,5 +216,15 @@ TEST(Preferences, TheMainStoreCanBeReplacedByAnInMemoryOne) {
     EXPECT_FALSE(Preferences::Main().HasKey("first"));
 }
 
+// Run directly, not through ctest, a test program still keeps its settings away from the
+// player's: its settings folder is a fresh temporary one.
+TEST(Preferences, TestProgramsKeepTheirSettingsInATemporaryFolder) {
+    const fs::path dir = Preferences::DefaultDir();
+    const fs::path temp = fs::temp_directory_path();
+    EXPECT_EQ(dir.parent_path(), temp) << dir;
+    EXPECT_TRUE(dir.filename().string().starts_with("tanks-tests-")) << dir;
+    EXPECT_TRUE(fs::is_directory(dir)) << dir;
+}
+
 }  // namespace
 }  // namespace tanks

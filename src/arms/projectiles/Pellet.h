@@ -9,6 +9,7 @@ public:
     using Projectile::Init;
     using Projectile::Projectile;
     void Init(Tank& shooter, Vector2 target, float maxDist) override;
+    ItemType Weapon() const override { return ItemType::Shotgun; }
 };
 
 }  // namespace tanks

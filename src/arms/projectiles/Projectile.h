@@ -10,6 +10,7 @@
 
 #include "entity/MovingEntity.h"
 #include "platform/Vector2.h"
+#include "vocabulary/Config.h"
 
 namespace tanks {
 
@@ -43,6 +44,8 @@ public:
     // ProjectileHit from the shooter to hit, delivered at once, with this as payload.
     void SendDamageMessage(const Tank& hit);
 
+    // The weapon that fires this kind.
+    virtual ItemType Weapon() const = 0;
     // The shooter's Attack plus the kind's damage.
     float Damage() const { return damage; }
     Tank* Shooter() const { return shooter; }

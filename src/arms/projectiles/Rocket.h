@@ -19,6 +19,7 @@ public:
     using Projectile::Init;
     using Projectile::Projectile;
     void Init(Tank& shooter, Vector2 target, float maxDist) override;
+    ItemType Weapon() const override { return ItemType::Rocket; }
     void UpdateGame(float deltaTime) override;
 
     // A damage pulse to every activated tank closer than the blast radius plus its own.
