@@ -96,6 +96,7 @@ struct ScaleCase {
     Vector2 scale;
     float radius;
     float scaleZ;
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EntityScaleTest : public testing::TestWithParam<ScaleCase> {};
@@ -209,6 +210,7 @@ struct TurnCase {
     float targetDegrees;  // where the target lies, counter-clockwise from the heading
     bool facing;          // the expected result
     float turnDegrees;    // how far the heading turns, counter-clockwise
+    friend void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BoundedTurnTest : public testing::TestWithParam<TurnCase> {};

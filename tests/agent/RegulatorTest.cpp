@@ -16,6 +16,7 @@ struct RegulatorCase {
     float period;
     std::vector<float> frames;
     std::vector<bool> ready;
+    friend void PrintTo(const RegulatorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RegulatorTest : public testing::TestWithParam<RegulatorCase> {};

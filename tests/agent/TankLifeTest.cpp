@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "CaseNames.h"
 #include "agent/Tank.h"
 #include "agent/TankTestWorld.h"
 #include "arms/projectiles/Projectile.h"
@@ -110,6 +111,22 @@ struct NoiseCase {
     GameDifficulty difficulty;
     bool possessed;
     float base;
+    friend void PrintTo(const NoiseCase& c, std::ostream* os) {
+        switch (c.difficulty) {
+            case GameDifficulty::Easy:
+                *os << "easy";
+                break;
+            case GameDifficulty::Normal:
+                *os << "normal";
+                break;
+            case GameDifficulty::Hard:
+                *os << "hard";
+                break;
+            default:
+                *os << "difficulty " << static_cast<int>(c.difficulty);
+        }
+        *os << (c.possessed ? " player" : " bot");
+    }
 };
 
 class TankAimNoise : public ::testing::TestWithParam<NoiseCase> {};
@@ -136,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NoiseCase{GameDifficulty::Normal, true, 0.09599310904741287f},
                       NoiseCase{GameDifficulty::Hard, true, 0.13089969754219055f},
                       NoiseCase{static_cast<GameDifficulty>(7), false, 0.0872664600610733f},
-                      NoiseCase{static_cast<GameDifficulty>(-1), true, 0.0872664600610733f}));
+                      NoiseCase{static_cast<GameDifficulty>(-1), true, 0.0872664600610733f}),
+    ::tanks::test::PrintedName());
 
 // Init draws from the shared random source in a fixed order: the heading's x and y (again
 // until the heading is not zero), then the aim noise factor.
@@ -163,6 +181,7 @@ struct DamageCase {
     float value;    // the projectile's damage, the shooter's attack included
     float defence;  // the victim's
     float loss;
+    friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TankDamage : public ::testing::TestWithParam<DamageCase> {};
@@ -189,6 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TankDamage,
 struct KillCase {
     Shot kind;
     int hitsToKill;
+    friend void PrintTo(const KillCase& c, std::ostream* os) {
+        static const char* const shots[] = {"bolt", "pellet", "rocket", "slug"};
+        *os << shots[static_cast<int>(c.kind)];
+    }
 };
 
 class TankShotsToKill : public ::testing::TestWithParam<KillCase> {};
@@ -211,7 +234,8 @@ TEST_P(TankShotsToKill, FreshTankSurvivesOneHitFewerThanNeeded) {
 
 // 12 bolts of 8 leave 4 health, 13 kill; 5 slugs of 19 leave 5, 6 kill.
 INSTANTIATE_TEST_SUITE_P(Table, TankShotsToKill,
-                         ::testing::Values(KillCase{Shot::Bolt, 13}, KillCase{Shot::Slug, 6}));
+                         ::testing::Values(KillCase{Shot::Bolt, 13}, KillCase{Shot::Slug, 6}),
+                         ::tanks::test::PrintedName());
 
 TEST(TankDamage, HitShowsMarkerThatTheUpdateHidesAfterAFlashTime) {
     TankTestWorld battle;
@@ -272,6 +296,7 @@ struct FireCase {
     bool sameTeam;
     Shot kind;
     bool damages;
+    friend void PrintTo(const FireCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TankFriendlyFire : public ::testing::TestWithParam<FireCase> {};
@@ -330,6 +355,9 @@ TEST(TankKill, SurvivalBotKillingASameTeamBotIsCreditedAKill) {
 struct OwnRocketCase {
     GameMode mode;
     int killsAfter;
+    friend void PrintTo(const OwnRocketCase& c, std::ostream* os) {
+        *os << (c.mode == GameMode::Survival ? "survival" : "two sides");
+    }
 };
 
 class TankOwnRocket : public ::testing::TestWithParam<OwnRocketCase> {};
@@ -349,7 +377,8 @@ TEST_P(TankOwnRocket, TankKilledByItsOwnRocketRepliesToItself) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, TankOwnRocket,
                          ::testing::Values(OwnRocketCase{GameMode::Survival, 1},
-                                           OwnRocketCase{GameMode::TwoSides, -1}));
+                                           OwnRocketCase{GameMode::TwoSides, -1}),
+                         ::tanks::test::PrintedName());
 
 TEST(TankKill, KillClearsTheKillersTarget) {
     TankTestWorld battle;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "CaseNames.h"
 #include "agent/Tank.h"
 #include "agent/TankTestWorld.h"
 #include "arms/projectiles/Projectile.h"
@@ -62,6 +63,9 @@ TEST_F(TankDriving, AwayFromTheWallBothAxesMove) {
 struct StepCase {
     Vector2 dir;
     float deltaTime;
+    friend void PrintTo(const StepCase& c, std::ostream* os) {
+        *os << "towards " << c.dir.x << " " << c.dir.y << " over " << c.deltaTime << " s";
+    }
 };
 
 class TankDrivingStep : public ::testing::TestWithParam<StepCase> {};
@@ -82,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TankDrivingStep,
                          ::testing::Values(StepCase{{0.6f, 0.8f}, 1.0f / 60.0f},
                                            StepCase{{0.8f, -0.6f}, 1.0f / 30.0f},
                                            StepCase{{0.9f, 0.123f}, 0.1f},
-                                           StepCase{{-0.3f, 0.0f}, 1.0f / 60.0f}));
+                                           StepCase{{-0.3f, 0.0f}, 1.0f / 60.0f}),
+                         ::tanks::test::PrintedName());
 
 // ---- Spatial queries -------------------------------------------------------------------------
 
@@ -153,6 +158,7 @@ TEST_F(TankSensing, NearestEnemyIsTheClosestSensedLivingOneInLineOfSight) {
 struct ReachCase {
     float distance;
     bool chosen;
+    friend void PrintTo(const ReachCase& c, std::ostream* os) { *os << "at " << c.distance; }
 };
 
 class TankNearestEnemyReach : public ::testing::TestWithParam<ReachCase> {};
@@ -169,7 +175,8 @@ TEST_P(TankNearestEnemyReach, HeardEnemyCountsOnlyWithinViewDistancePlusRadius) 
 
 INSTANTIATE_TEST_SUITE_P(Table, TankNearestEnemyReach,
                          ::testing::Values(ReachCase{8.0f, true}, ReachCase{8.45f, true},
-                                           ReachCase{8.5f, false}, ReachCase{8.6f, false}));
+                                           ReachCase{8.5f, false}, ReachCase{8.6f, false}),
+                         ::tanks::test::PrintedName());
 
 TEST_F(TankSensing, OfTwoEnemiesAtTheSameDistanceTheFirstWins) {
     Tank& user = battle.Add({0.0f, 0.0f}, Team::Blue, nullptr, true);
@@ -320,6 +327,7 @@ struct TapCase {
     const char* name;
     Vector2 tap;
     Vector2 aimPoint;  // from the tank at the origin, which faces +y
+    friend void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TankPossessedTap : public TankPossessed, public ::testing::WithParamInterface<TapCase> {};

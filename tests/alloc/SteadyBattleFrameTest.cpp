@@ -27,6 +27,12 @@ constexpr int WatchedFrames = 900;
 struct SteadyBattle {
     std::uint32_t seed;
     GameDifficulty difficulty;
+    friend void PrintTo(const SteadyBattle& c, std::ostream* os) {
+        *os << "seed " << c.seed
+            << (c.difficulty == GameDifficulty::Easy     ? " easy"
+                : c.difficulty == GameDifficulty::Normal ? " normal"
+                                                         : " hard");
+    }
 };
 
 class SteadyBattleFrame : public ::testing::TestWithParam<SteadyBattle> {

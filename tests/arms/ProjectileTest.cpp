@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "arms/WeaponTestBattle.h"
 #include "arms/pools/PoolManager.h"
 #include "arms/projectiles/Bolt.h"
@@ -284,6 +285,7 @@ TEST(RocketPulse, ADeathThatEndsTheSeriesMidPulseLeavesNoTankMissedOrHitTwice) {
 struct OwnCentreCase {
     ItemType kind;
     std::vector<float> degrees;  // each projectile's heading about the turret's
+    friend void PrintTo(const OwnCentreCase& c, std::ostream* os) { *os << ItemKindName(c.kind); }
 };
 
 class OwnCentreShotTest : public ::testing::TestWithParam<OwnCentreCase> {
@@ -326,9 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OwnCentreShotTest,
                                            OwnCentreCase{ItemType::Shotgun, {-15.0f, 0.0f, 15.0f}},
                                            OwnCentreCase{ItemType::Rocket, {0.0f}},
                                            OwnCentreCase{ItemType::RailGun, {0.0f}}),
-                         [](const auto& kindCase) {
-                             return "Kind" + std::to_string(static_cast<int>(kindCase.param.kind));
-                         });
+                         ::tanks::test::PrintedName());
 
 }  // namespace
 }  // namespace tanks

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "CaseNames.h"
 #include "arms/weapons/WeaponRules.h"
 #include "brain/FuzzyWeaponRuleSets.h"
 #include "fuzzy/FuzzyKey.h"
@@ -17,6 +18,11 @@ struct RatingCase {
     float distance;
     std::optional<int> rounds;  // none for the blaster
     float expected;
+    friend void PrintTo(const RatingCase& c, std::ostream* os) {
+        *os << ItemKindName(c.kind) << " at " << c.distance;
+        if (c.rounds)
+            *os << " with " << *c.rounds << " rounds";
+    }
 };
 
 float RateOnce(ItemType kind, float distance, std::optional<int> rounds) {
@@ -48,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WeaponRatingTable,
                                            RatingCase{ItemType::Rocket, 12, 9, 143.18f},
                                            RatingCase{ItemType::RailGun, 1, 20, 50.0f},
                                            RatingCase{ItemType::RailGun, 6, 20, 106.95f},
-                                           RatingCase{ItemType::RailGun, 12, 20, 187.5f}));
+                                           RatingCase{ItemType::RailGun, 12, 20, 187.5f}),
+                         ::tanks::test::PrintedName());
 
 // Worked by hand from the sets and rules (degrees in the comments).
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         RatingCase{ItemType::Blaster, 1000, std::nullopt, 12.5f},
         RatingCase{ItemType::Shotgun, 450, 20, 12.5f},
         RatingCase{ItemType::Rocket, 141.4f, 9, 12.5f},
-        RatingCase{ItemType::RailGun, 141.4f, 20, 187.5f}));
+        RatingCase{ItemType::RailGun, 141.4f, 20, 187.5f}),
+    ::tanks::test::PrintedName());
 
 TEST(WeaponRating, ADistanceBeyondTheRangeRatesAsItsEnd) {
     for (ItemType kind : {ItemType::Rocket, ItemType::RailGun}) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "CaseNames.h"
 #include "arms/WeaponTestBattle.h"
 #include "arms/pools/PoolManager.h"
 #include "arms/projectiles/Bolt.h"
@@ -102,6 +103,9 @@ struct ChoiceCase {
     float distance;
     bool withRailGun;
     ItemType expected;
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) {
+        *os << "at " << c.distance << (c.withRailGun ? " with" : " without") << " the rail gun";
+    }
 };
 
 class WeaponChoiceTest : public WeaponSystemTest,
@@ -132,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{12, true, ItemType::RailGun},
                       ChoiceCase{6, false, ItemType::Rocket},
                       // Beyond every distance range (a large map's diagonal): clamped, no error.
-                      ChoiceCase{140, true, ItemType::RailGun}));
+                      ChoiceCase{140, true, ItemType::RailGun}),
+    ::tanks::test::PrintedName());
 
 TEST_F(WeaponSystemTest, WithoutATargetABotTakesItsDefaultWeaponBack) {
     CarryAll();
@@ -203,6 +208,7 @@ TEST_F(WeaponSystemTest, ATankNotFacingItsTargetTurnsOneStepAndHoldsFire) {
 struct WallCase {
     ItemType kind;
     bool fires;
+    friend void PrintTo(const WallCase& c, std::ostream* os) { *os << ItemKindName(c.kind); }
 };
 
 class WeaponWallTest : public WeaponSystemTest, public ::testing::WithParamInterface<WallCase> {};
@@ -225,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WeaponWallTest,
                          ::testing::Values(WallCase{ItemType::Blaster, false},
                                            WallCase{ItemType::Shotgun, true},
                                            WallCase{ItemType::Rocket, false},
-                                           WallCase{ItemType::RailGun, true}));
+                                           WallCase{ItemType::RailGun, true}),
+                         ::tanks::test::PrintedName());
 
 TEST(WeaponLead, TheLookAheadDividesByTheProjectileSpeedPlusTheTargetsMaximumSpeed) {
     const Vector2 lead = WeaponSystem::LeadTarget({4, 0}, {0, 0}, {0, 1}, 1.6f, 1.6f, 7.0f);

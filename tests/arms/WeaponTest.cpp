@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "CaseNames.h"
 #include "arms/WeaponTestBattle.h"
 #include "arms/pools/PoolManager.h"
 #include "arms/projectiles/Pellet.h"
@@ -24,6 +25,7 @@ struct KindCase {
     float coolDown;       // seconds after a shot
     int roundsAfterShot;  // from the default rounds
     float soundRange;
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << ItemKindName(c.kind); }
 };
 
 class WeaponKindTest : public ::testing::TestWithParam<KindCase> {
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WeaponKindTest,
                          ::testing::Values(KindCase{ItemType::Blaster, 0.5f, 0, 15.0f},
                                            KindCase{ItemType::Shotgun, 1.0f, 0, 25.0f},
                                            KindCase{ItemType::Rocket, 1.0f / 0.75f, -1, 27.0f},
-                                           KindCase{ItemType::RailGun, 0.5f, 0, 22.0f}));
+                                           KindCase{ItemType::RailGun, 0.5f, 0, 22.0f}),
+                         ::tanks::test::PrintedName());
 
 class WeaponTest : public ::testing::Test {
 protected:

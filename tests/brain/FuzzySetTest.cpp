@@ -41,6 +41,7 @@ struct MembershipCase {
     float minBound, peak, maxBound;
     float x;
     float expected;
+    friend void PrintTo(const MembershipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MembershipTest : public ::testing::TestWithParam<MembershipCase> {};

@@ -1,5 +1,6 @@
 // A tank's memory of its opponents: the vision sweep, hearing, the field-of-view option's
 // two behaviours and the memory spans.
+#include "CaseNames.h"
 #include "brain/SensoryMemory.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,7 @@ struct WallCase {
     bool hasFOV;
     float distance;  // of the opponent behind the wall
     bool refreshed;  // the sweep refreshes its time and position
+    friend void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SensoryBehindWall : public SensoryMemoryTest,
@@ -182,6 +184,9 @@ struct SpanCase {
     bool possessed;
     float elapsed;
     bool listed;
+    friend void PrintTo(const SpanCase& c, std::ostream* os) {
+        *os << (c.possessed ? "player" : "bot") << " after " << c.elapsed << " s";
+    }
 };
 
 class SensorySpan : public ::testing::TestWithParam<SpanCase> {};
@@ -205,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SensorySpan,
                          ::testing::Values(SpanCase{false, 5.0f, true},
                                            SpanCase{false, 5.1f, false},
                                            SpanCase{true, 0.375f, true},
-                                           SpanCase{true, 0.5f, false}));
+                                           SpanCase{true, 0.5f, false}),
+                         ::tanks::test::PrintedName());
 
 TEST_F(SensoryMemoryTest, DeadOpponentLeavesTheListAtOnceButKeepsItsRecord) {
     Tank& other = battle.Add({3.0f, 0.0f}, Team::Red);

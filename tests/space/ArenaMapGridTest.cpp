@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ArenaTestSupport.h"
+#include "CaseNames.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "space/map/ArenaMap.h"
@@ -20,6 +21,9 @@ struct GridCase {
     float radius;
     int sizeX, sizeY;
     float firstX, lastX, firstY, lastY;
+    friend void PrintTo(const GridCase& c, std::ostream* os) {
+        *os << c.worldSize.x << " by " << c.worldSize.y << " cell radius " << c.radius;
+    }
 };
 
 class GridSizes : public ::testing::TestWithParam<GridCase> {};
@@ -51,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Arena, GridSizes,
                                            GridCase{{9, 6}, 0.5f, 9, 6, -4.0f, 4.0f, -2.5f, 2.5f},
                                            GridCase{
                                                {30, 20}, 0.5f, 30, 20, -14.5f, 14.5f, -9.5f, 9.5f},
-                                           GridCase{{8, 4}, 1.0f, 4, 2, -3.0f, 3.0f, -1.0f, 1.0f}));
+                                           GridCase{{8, 4}, 1.0f, 4, 2, -3.0f, 3.0f, -1.0f, 1.0f}),
+                         ::tanks::test::PrintedName());
 
 TEST(ArenaGrid, GridSizeRoundsHalvesToEvenAndLooksUpAroundEmptySlots) {
     LogCapture quiet;

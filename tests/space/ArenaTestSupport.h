@@ -64,6 +64,7 @@ struct BadFile {
     const char* what;
     std::string text;
     std::string message;
+    friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.what; }
 };
 
 // `parse(text, origin)` raises a MapError that starts with the file's name and holds the

@@ -29,6 +29,7 @@ struct CrossingCase {
     bool crosses;
     float dist;
     Vector2 point;
+    friend void PrintTo(const CrossingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineIntersectionTest : public testing::TestWithParam<CrossingCase> {};
@@ -68,6 +69,7 @@ struct DistCase {
     Vector2 p;
     bool onSegment;
     float dist;
+    friend void PrintTo(const DistCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DistToLineTest : public testing::TestWithParam<DistCase> {};
@@ -145,6 +147,7 @@ struct CircleCase {
     bool simpleHit;
     bool gradedHit;
     int priority;
+    friend void PrintTo(const CircleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SegmentCircleTest : public testing::TestWithParam<CircleCase> {};
@@ -178,6 +181,7 @@ struct EntryCase {
     float radius;
     bool hit;
     Vector2 point;
+    friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CircleEntryPointTest : public testing::TestWithParam<EntryCase> {};
@@ -220,6 +224,7 @@ struct FovCase {
     Vector2 second;
     float fov;
     bool inside;
+    friend void PrintTo(const FovCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FieldOfViewTest : public testing::TestWithParam<FovCase> {};

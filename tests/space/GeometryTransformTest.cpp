@@ -98,6 +98,7 @@ struct SpaceCase {
     Vector2 position;
     Vector2 local;
     Vector2 world;
+    friend void PrintTo(const SpaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LocalWorldTest : public testing::TestWithParam<SpaceCase> {};
@@ -144,6 +145,7 @@ struct SignCase {
     std::string name;
     Vector2 v1, v2;
     int sign;
+    friend void PrintTo(const SignCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SignTest : public testing::TestWithParam<SignCase> {};
@@ -182,6 +184,7 @@ struct AngleCase {
     std::string name;
     Vector2 v;
     float degrees;
+    friend void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GetAngleTest : public testing::TestWithParam<AngleCase> {};
@@ -208,6 +211,7 @@ struct CircleWallCase {
     std::string name;
     Vector2 p;
     bool touches;
+    friend void PrintTo(const CircleWallCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CircleAgainstWallsTest : public testing::TestWithParam<CircleWallCase> {};

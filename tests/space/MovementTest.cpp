@@ -57,6 +57,7 @@ struct SegmentCase {
     const char* name;
     std::vector<Vector2> path;
     std::vector<std::vector<Vector2>> segments;
+    friend void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SegmentsTest : public ::testing::TestWithParam<SegmentCase> {};

@@ -205,6 +205,7 @@ struct SmoothCase {
     const char* name;
     std::vector<Vector2> points;
     std::size_t expectedSize;
+    friend void PrintTo(const SmoothCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SmoothingTest : public ::testing::TestWithParam<SmoothCase> {};
