@@ -22,30 +22,23 @@ for key in '"matches"' '"series"' '"stuck"' '"killFeed"' '"ended": true'; do
     fi
 done
 # The text report says who won and why, in words, and explains its columns.
-expect_text() {
-    local text=$1
-    shift
-    if ! "$sim" battle "$@" | grep -qF -- "$text"; then
-        echo "battle_test: battle $* does not say \"$text\"" >&2
+survival=$("$sim" battle --map 0 --mode survival --tanks 6 --matches 2 --seed 1)
+teams=$("$sim" battle --map 0 --mode twosides --red 2 --blue 3 --team red --matches 2 --seed 2)
+for entry in \
+    "survival|was the last tank standing after" "survival|the kill that ended it" \
+    "survival|kills as ranked:" "survival|max-health" "survival|hits are damage events" \
+    "survival|-- match 2 --" "survival|with the " "teams|side won after" \
+    "teams|the player's side, Red," "teams|Blue won 2 and Red 0 of the 2 matches"; do
+    report=${entry%%|*} text=${entry#*|}
+    if ! grep -qF -- "$text" <<<"${!report}"; then
+        echo "battle_test: the $report report does not say \"$text\":" >&2
+        echo "${!report}" >&2
         exit 1
     fi
-}
-survival=(--map 0 --mode survival --tanks 6 --matches 2 --seed 1)
-teams=(--map 0 --mode twosides --red 2 --blue 3 --team red --matches 2 --seed 2)
-expect_text "was the last tank standing after" "${survival[@]}"
-expect_text "the kill that ended it" "${survival[@]}"
-expect_text "kills as ranked:" "${survival[@]}"
-expect_text "max-health" "${survival[@]}"
-expect_text "hits are damage events" "${survival[@]}"
-expect_text "-- match 2 --" "${survival[@]}"
-expect_text "with the " "${survival[@]}"
-expect_text "side won after" "${teams[@]}"
-expect_text "the player's side, Red," "${teams[@]}"
-expect_text "Blue won 2 and Red 0 of the 2 matches" "${teams[@]}"
-text=$("$sim" battle "${survival[@]}")
-if grep -qE "shown|\[Red\]|\[Blue\]|unknown weapon" <<<"$text"; then
+done
+if grep -qE "shown|\[Red\]|\[Blue\]|unknown weapon" <<<"$survival"; then
     echo "battle_test: the survival report shows menu words, team tags or unknown weapons:" >&2
-    grep -E "shown|\[Red\]|\[Blue\]|unknown weapon" <<<"$text" >&2
+    grep -E "shown|\[Red\]|\[Blue\]|unknown weapon" <<<"$survival" >&2
     exit 1
 fi
 if "$sim" battle --red 3 >/dev/null 2>&1; then

@@ -83,17 +83,17 @@ int RunAuthor(const std::vector<int>& indices, bool all) {
     return 0;
 }
 
-SimCommand authorMap{
-    "author-map",
-    "Build map N's nodes from its scene's walls and write data/Map/N.xml, "
-    "keeping its spawn and item sections",
-    [](CLI::App& cmd) {
-        auto indices = std::make_shared<std::vector<int>>();
-        auto all = std::make_shared<bool>(false);
-        cmd.add_option("N", *indices, "Map numbers")->check(CLI::NonNegativeNumber);
-        cmd.add_flag("--all", *all, "Every shipped map (0 to 7)");
-        return [indices, all] { return RunAuthor(*indices, *all); };
-    }};
+SimCommand authorMap{"author-map",
+                     "Build map N's nodes from its scene's walls and write data/Map/N.xml, "
+                     "keeping its spawn and item sections",
+                     [](CLI::App& cmd) {
+                         auto indices = std::make_shared<std::vector<int>>();
+                         auto all = std::make_shared<bool>(false);
+                         cmd.add_option("N", *indices, "Map numbers")
+                             ->check(Between(0, MapCheck::ShippedMaps - 1, true));
+                         cmd.add_flag("--all", *all, "Every shipped map (0 to 7)");
+                         return [indices, all] { return RunAuthor(*indices, *all); };
+                     }};
 
 }  // namespace
 }  // namespace tanks::sim

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CaseNames.h"
+#include "agent/BattleStats.h"
 #include "agent/Tank.h"
 #include "agent/TankTestWorld.h"
 #include "arms/projectiles/Projectile.h"
@@ -236,6 +237,36 @@ TEST_P(TankShotsToKill, FreshTankSurvivesOneHitFewerThanNeeded) {
 INSTANTIATE_TEST_SUITE_P(Table, TankShotsToKill,
                          ::testing::Values(KillCase{Shot::Bolt, 13}, KillCase{Shot::Slug, 6}),
                          ::tanks::test::PrintedName());
+
+// The battle figures keep the weapon of the last projectile that hurt a tank, so once it is
+// destroyed, the weapon that destroyed it.
+TEST(TankDamage, TheFiguresKeepTheWeaponOfTheKillingHit) {
+    const struct {
+        Shot last;
+        ItemType weapon;
+    } cases[] = {{Shot::Bolt, ItemType::Blaster},
+                 {Shot::Pellet, ItemType::Shotgun},
+                 {Shot::Rocket, ItemType::Rocket},
+                 {Shot::Slug, ItemType::RailGun}};
+    for (const auto& c : cases) {
+        TankTestWorld battle;
+        BattleStats stats;
+        battle.context.stats = &stats;
+        Tank& shooter = battle.Add({0.0f, 0.0f}, Team::Red);
+        Tank& victim = battle.Add({3.0f, 0.0f}, Team::Blue);
+        const Shot first = c.last == Shot::Slug ? Shot::Bolt : Shot::Slug;
+        Hit(battle, shooter, victim, first);
+        ASSERT_TRUE(victim.IsAlive());
+        EXPECT_EQ(stats.Of(victim).lastHitBy,
+                  static_cast<int>(first == Shot::Slug ? ItemType::RailGun : ItemType::Blaster));
+        for (int i = 0; i < 50 && victim.IsAlive(); ++i) {
+            Hit(battle, shooter, victim, c.last);
+        }
+        ASSERT_TRUE(victim.IsDead());
+        EXPECT_EQ(stats.Of(victim).lastHitBy, static_cast<int>(c.weapon)) << ItemKindName(c.weapon);
+        EXPECT_EQ(stats.Of(shooter).lastHitBy, 0);
+    }
+}
 
 TEST(TankDamage, HitShowsMarkerThatTheUpdateHidesAfterAFlashTime) {
     TankTestWorld battle;

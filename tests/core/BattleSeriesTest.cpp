@@ -40,6 +40,16 @@ TEST_F(BattleSeriesTest, TwoSidesSeriesIsPlayedToItsEnd) {
     EXPECT_FALSE(report.result.empty());
     EXPECT_EQ(report.blueScore + report.redScore, 2);
     EXPECT_GE(report.killFeed.size(), 6u);  // at least one whole side, twice
+    // Each kill of the feed is listed again, in the same order, with its match and weapon.
+    ASSERT_EQ(report.kills.size(), report.killFeed.size());
+    for (std::size_t i = 0; i < report.kills.size(); ++i) {
+        const KillReport& kill = report.kills[i];
+        EXPECT_EQ(kill.killer + " destroyed " + kill.victim, report.killFeed[i]);
+        EXPECT_TRUE(IsWeapon(static_cast<ItemType>(kill.weapon))) << kill.weapon;
+        EXPECT_GE(kill.match, i == 0 ? 0 : report.kills[i - 1].match);
+    }
+    EXPECT_EQ(report.kills.front().match, 0);
+    EXPECT_EQ(report.kills.back().match, 1);
     EXPECT_TRUE(report.stuck.empty());
     EXPECT_TRUE(scene->Menu().gameResultShown);
 }
