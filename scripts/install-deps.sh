@@ -10,6 +10,8 @@ packages=(
   # libraries of the game and its tools
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libpugixml-dev libstb-dev
   libcli11-dev nlohmann-json3-dev
+  # the menus' type face (the built-in pixel font is the fallback)
+  fonts-dejavu-core
   # tests and benchmarks (Boost Graph and fuzzylite are peers there only)
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev libfuzzylite-dev
   # running the game without a person: a virtual display and screenshots

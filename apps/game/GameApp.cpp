@@ -1,6 +1,9 @@
 #include "GameApp.h"
 
+#include <imgui.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "FrameStats.h"
@@ -10,6 +13,8 @@
 #include "frontend/DisplayCheck.h"
 #include "frontend/Screenshot.h"
 #include "frontend/WindowSettings.h"
+#include "frontend/menu/BattlePanels.h"
+#include "frontend/menu/ScreenshotFolder.h"
 #include "platform/Preferences.h"
 
 namespace tanks::game {
@@ -21,6 +26,7 @@ constexpr float kMusicVolume = 0.32f;
 constexpr int kPausedWaitMs = 100;
 constexpr int kBenchPausedFrames = 60;
 constexpr int kBenchMap = 7;
+constexpr float kNoticeSeconds = 4.0f;
 
 void PrintNoDisplay() {
     std::cerr << frontend::kNoDisplayMessage << '\n';
@@ -80,16 +86,39 @@ bool GameApp::OpenWindow() {
     request = options.Request(frontend::LoadScheme(prefs));
     const bool touch = request.scheme == ControlScheme::Touch;
     translator.SetTouchSticks(touch ? &sticks : nullptr, true);
+    gui = frontend::GuiLayer::Open(window->Handle(), window->Renderer());
+    if (!gui)
+        return false;
+    preview = std::make_unique<frontend::MapPreview>(window->Renderer(), *canvas);
     FollowOutputSize();
-    StartBattle();
+    if (options.GoesStraightIn())
+        StartBattle();
+    else
+        OpenMenu();
     audio->PlayMusic(*music, kMusicVolume);
     UpdateMusic();
     return true;
 }
 
-void GameApp::StartBattle() {
+void GameApp::OpenMenu() {
+    battle.reset();
+    translator.ReleaseAll();
+    Input::Main().Reset();
+    menu = std::make_unique<frontend::MenuScreen>(GameSetup::Shared(), Preferences::Main(), adverts,
+                                                  TANKS_STORE_ID, request.scheme, preview.get());
+}
+
+void GameApp::StartBattle(bool fromMenu, bool watch) {
     GameSetup& setup = GameSetup::Shared();
     setup.Init(Preferences::Main());
+    if (fromMenu) {
+        request.scheme = menu->Scheme();
+        const bool touch = request.scheme == ControlScheme::Touch;
+        translator.SetTouchSticks(touch ? &sticks : nullptr, true);
+        menu.reset();
+        translator.ReleaseAll();
+        Input::Main().Reset();
+    }
     if (options.benchFrames > 0) {
         setup.mapIdx = options.map.value_or(kBenchMap);
         setup.mode = GameMode::Survival;
@@ -98,13 +127,17 @@ void GameApp::StartBattle() {
     }
     frontend::ApplyRequest(setup, request);
     BattleOptions battleOptions = frontend::PrepareBattle(request);
-    battleOptions.userDrivenByBot = options.benchFrames > 0;
+    battleOptions.userDrivenByBot = options.benchFrames > 0 || watch;
+    battleOptions.advertising = &adverts;
     battle = std::make_unique<frontend::BattleSession>(setup, battleOptions, request.scheme, input,
                                                        camera);
 }
 
 GameApp::~GameApp() {
     battle.reset();  // its sounds go while the backend is still installed
+    menu.reset();
+    preview.reset();
+    gui.reset();
     Audio::SetBackend(nullptr);
 }
 
@@ -133,6 +166,18 @@ bool GameApp::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F12) {
+        screenshotKey = true;
+        return true;
+    }
+    if (menu && ((event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+                  event.key.keysym.sym == SDLK_ESCAPE && !ImGui::GetIO().WantTextInput) ||
+                 (event.type == SDL_CONTROLLERBUTTONDOWN &&
+                  event.cbutton.button == SDL_CONTROLLER_BUTTON_B)))
+        backPressed = true;
+    // The menus' widgets first: what they take never reaches the battle.
+    if (gui->Handle(event) || menu)
+        return true;
     if (gamepads.Handle(event))
         return true;
     translator.Handle(event);
@@ -149,7 +194,7 @@ bool GameApp::PollEvents() {
         if (!HandleEvent(event))
             return false;
     }
-    if (!any && battle->IsPaused() && !options.TakesScreenshot() &&
+    if (!any && battle && battle->IsPaused() && !options.TakesScreenshot() &&
         SDL_WaitEventTimeout(&event, kPausedWaitMs) != 0) {
         eventsSeen = true;  // paused: slept until something happened
         if (!HandleEvent(event))
@@ -166,11 +211,14 @@ bool GameApp::PollEvents() {
 }
 
 void GameApp::UpdateMusic() {
-    audio->SetMuted(battle == nullptr || !battle->Scene().Sounds().LastKnownHasSound());
+    const bool on = battle ? battle->Scene().Sounds().LastKnownHasSound()
+                    : menu ? menu->Sounds().LastKnownHasSound()
+                           : false;
+    audio->SetMuted(!on);
 }
 
 bool GameApp::NeedsDraw() {
-    const bool paused = battle->IsPaused();
+    const bool paused = battle && battle->IsPaused();
     const bool needed = !paused || !drawnPaused || eventsSeen;
     drawnPaused = paused;
     eventsSeen = false;
@@ -178,8 +226,55 @@ bool GameApp::NeedsDraw() {
 }
 
 void GameApp::Draw() {
-    battle->Draw(*canvas, request.scheme == ControlScheme::Touch ? &sticks : nullptr);
+    if (menu)
+        menu->DrawBackdrop(*canvas, window->OutputSize());
+    else
+        battle->Draw(*canvas, request.scheme == ControlScheme::Touch ? &sticks : nullptr);
     canvas->Flush();
+    DrawPanels();
+}
+
+void GameApp::DrawPanels() {
+    gui->BeginFrame();
+    if (menu)
+        menu->DrawPanels(*gui);
+    else
+        frontend::DrawBattlePanels(*gui, battle->Scene().Menu());
+    frontend::DrawNotice(*gui, notice, noticeTime);
+    gui->EndFrame();
+}
+
+bool GameApp::MenuFrame(float step) {
+    menu->Update(step, backPressed);
+    backPressed = false;
+    return !menu->QuitRequested();
+}
+
+void GameApp::FollowMenuRequests() {
+    if (menu && (menu->SceneRequested() || menu->WatchRequested()))
+        StartBattle(true, menu->WatchRequested());
+    else if (battle && battle->QuitRequested() && !options.GoesStraightIn())
+        OpenMenu();
+}
+
+void GameApp::SaveNumberedScreenshot() {
+    screenshotKey = false;
+    const auto folder = frontend::ScreenshotFolder(frontend::FolderEnvironment::FromProcess());
+    std::string error = "no pictures folder or home is set";
+    if (folder) {
+        std::error_code made;
+        std::filesystem::create_directories(*folder, made);
+        const std::filesystem::path file = frontend::NextScreenshotFile(*folder);
+        if (frontend::SaveScreenshot(window->Renderer(), file, &error)) {
+            notice = "Screenshot saved to " + file.string();
+            noticeTime = kNoticeSeconds;
+            std::cout << "tanks: " << notice << '\n';
+            return;
+        }
+    }
+    notice = "Screenshot not saved: " + error;
+    noticeTime = kNoticeSeconds;
+    std::cerr << "tanks: " << notice << '\n';
 }
 
 int GameApp::SaveScreenshot() {
@@ -249,23 +344,31 @@ int GameApp::Run() {
                                ? kFixedStep
                                : std::min(static_cast<float>(now - last), kLongestStep);
         last = now;
-        battle->Update(step, gamepads.RightTrigger());
+        noticeTime = std::max(0.0f, noticeTime - step);
+        if (menu) {
+            if (!MenuFrame(step))
+                break;
+        } else {
+            battle->Update(step, gamepads.RightTrigger());
+            if (battle->QuitRequested() && options.GoesStraightIn())
+                break;
+        }
         UpdateMusic();
-        if (battle->QuitRequested())
-            break;
-        if (!NeedsDraw() && !options.TakesScreenshot())
+        if (!NeedsDraw() && !options.TakesScreenshot() && !screenshotKey)
             continue;  // paused and nothing happened: the picture on screen still holds
         Draw();
         if (options.TakesScreenshot() && frame >= options.frames) {
             exitCode = SaveScreenshot();
             break;
         }
+        if (screenshotKey)
+            SaveNumberedScreenshot();
         SDL_RenderPresent(&window->Renderer());
-        if (!battle->IsPaused())
+        FollowMenuRequests();
+        if (!battle || !battle->IsPaused())
             pacer.WaitForNextFrame();
     }
     StoreSettings();
     return exitCode;
 }
-
 }  // namespace tanks::game

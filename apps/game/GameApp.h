@@ -1,9 +1,13 @@
 #pragma once
-// The game program: opens the window and its devices, plays a battle in it, stores the
-// window's size and mode and the control scheme when it closes.
+// The game program: opens the window and its devices, shows the main menu (or, when the
+// command line asks for a battle, goes straight into it), plays the battles the menu
+// starts and comes back to the menu after each, and stores the window's size and mode and
+// the control scheme when it closes.
 //
-// One frame: read the devices into Input, advance the battle, draw it, then either save a
-// screenshot (--screenshot, after --frames frames) or present and wait for the next frame.
+// One frame: read the devices into Input (the menus' widgets take their events first),
+// advance the menu or the battle, draw it, then either save a screenshot (--screenshot,
+// after --frames frames) or present and wait for the next frame. F12 saves a numbered
+// screenshot into the pictures folder.
 // While minimised nothing is drawn and the loop sleeps in SDL_WaitEvent; while paused it
 // redraws only when an event comes or a tenth of a second has passed.
 #include <memory>
@@ -20,8 +24,12 @@
 #include "frontend/SdlSession.h"
 #include "frontend/TouchSticks.h"
 #include "frontend/Window.h"
+#include "frontend/menu/GuiLayer.h"
+#include "frontend/menu/MapPreview.h"
+#include "frontend/menu/MenuScreen.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
+#include "ui/Advertising.h"
 
 namespace tanks::game {
 
@@ -42,7 +50,15 @@ public:
 private:
     GameApp(const GameOptions& gameOptions, Input& playerInput);
     bool OpenWindow();
-    void StartBattle();
+    // The battle the menu asked for, or the command line's (`fromMenu` false).
+    void StartBattle(bool fromMenu = false, bool watch = false);
+    void OpenMenu();
+    // The menu's frame; false when the player quit.
+    bool MenuFrame(float step);
+    // A battle or the menu's loading panel waits for the next frame.
+    void FollowMenuRequests();
+    void DrawPanels();
+    void SaveNumberedScreenshot();
     void FollowOutputSize();
     // False when the game should end.
     bool PollEvents();
@@ -72,7 +88,15 @@ private:
     frontend::GamepadDevices gamepads;
     frontend::TouchSticks sticks;
     frontend::FramePacer pacer;
+    LogAdvertising adverts;  // before the battles and the menu that ask it
+    std::unique_ptr<frontend::GuiLayer> gui;
+    std::unique_ptr<frontend::MapPreview> preview;
+    std::unique_ptr<frontend::MenuScreen> menu;
     std::unique_ptr<frontend::BattleSession> battle;
+    bool backPressed = false;  // Escape or a gamepad's B this frame, for the menu
+    bool screenshotKey = false;
+    std::string notice;        // a line shown for a while (where a screenshot went)
+    float noticeTime = 0.0f;   // [Units: real seconds] left to show it
     bool eventsSeen = false;   // since the last NeedsDraw
     bool drawnPaused = false;  // the picture on screen shows the paused battle
 };

@@ -13,8 +13,8 @@ namespace tanks::game {
 using frontend::ControlScheme;
 
 struct GameOptions {
-    bool battle = false;     // straight into a battle (the only screen until the menus exist)
-    std::optional<int> map;  // [Limit: 0 to 7] else the stored map
+    bool battle = false;              // straight into a battle, not the main menu
+    std::optional<int> map;           // [Limit: 0 to 7] else the stored map
     std::optional<std::string> mode;  // survival or twosides, else the stored mode
     std::optional<std::uint32_t> seed;
     std::optional<ControlScheme> scheme;  // else the stored scheme (and then stored)
@@ -22,6 +22,10 @@ struct GameOptions {
     int frames = 1;                       // [Limit: >= 1] with --screenshot
     int benchFrames = 0;  // > 0: that many frames of a 12-tank battle, then the timings
 
+    // A battle was asked for on the command line: it starts at once, without the menu.
+    bool GoesStraightIn() const {
+        return battle || map.has_value() || mode.has_value() || seed.has_value() || benchFrames > 0;
+    }
     bool TakesScreenshot() const { return !screenshot.empty(); }
     // A seeded run or a screenshot: every frame counts as 1/60 s, not the wall time it
     // took, so the same options give the same battle and the same pictures.

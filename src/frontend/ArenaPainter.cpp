@@ -158,7 +158,10 @@ float GridOpacity(float pixelsPerUnit) {
 }
 
 void DrawFloor(const PaintContext& ctx, const BattleView& view) {
-    const MapScene& scene = view.Scene();
+    DrawFloor(ctx, view.Scene());
+}
+
+void DrawFloor(const PaintContext& ctx, const MapScene& scene) {
     const Color floor = LitFloorColour(ctx, scene);
     // The floor fills the screen by the clear (cheap); beyond the arena's edge it is darker.
     ctx.canvas.Clear(floor);
@@ -178,7 +181,10 @@ void DrawFloor(const PaintContext& ctx, const BattleView& view) {
 }
 
 void DrawWalls(const PaintContext& ctx, const BattleView& view) {
-    const MapScene& scene = view.Scene();
+    DrawWalls(ctx, view.Scene());
+}
+
+void DrawWalls(const PaintContext& ctx, const MapScene& scene) {
     for (bool shadow : {true, false}) {
         if (shadow)
             ctx.canvas.BeginShadow(kWallShadow);

@@ -24,5 +24,8 @@ Color BeyondArenaColour(const PaintContext& ctx, const MapScene& scene);
 
 void DrawFloor(const PaintContext& ctx, const BattleView& view);
 void DrawWalls(const PaintContext& ctx, const BattleView& view);
+// The same for a scene with no battle in it (the set-up panel's map picture).
+void DrawFloor(const PaintContext& ctx, const MapScene& scene);
+void DrawWalls(const PaintContext& ctx, const MapScene& scene);
 
 }  // namespace tanks::frontend

@@ -76,7 +76,7 @@ void BattleSession::Act(const HudWidget& widget) {
             controls.ClickNextBot();
             break;
         case HudAction::Quit:
-            quit = true;
+            menu.Press([&menu] { menu.ToMenuAction(); });
             break;
         case HudAction::None:
             break;

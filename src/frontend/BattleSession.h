@@ -13,10 +13,10 @@
 #include "frontend/Camera.h"
 #include "frontend/ControlScheme.h"
 #include "frontend/GamepadControls.h"
-#include "frontend/HudFeed.h"
 #include "frontend/HudLayout.h"
 #include "frontend/SlugTrails.h"
 #include "scene/BattleScene.h"
+#include "ui/HudFeed.h"
 
 namespace tanks {
 class Input;
@@ -44,7 +44,7 @@ public:
     // The window lost focus: the in-match menu pauses the battle.
     void Pause();
     bool IsPaused() const;
-    // The player chose to quit.
+    // The player chose to leave the battle (the in-match menu's quit, after its delay).
     bool QuitRequested() const { return quit; }
 
     BattleScene& Scene() { return *scene; }

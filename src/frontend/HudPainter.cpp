@@ -1,13 +1,13 @@
 #include "frontend/HudPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "agent/Tank.h"
-#include "frontend/HudFeed.h"
 #include "frontend/Palette.h"
-#include "frontend/RichText.h"
 #include "scene/BattleView.h"
+#include "ui/HudFeed.h"
 #include "ui/IngameMenu.h"
 #include "ui/UserInfo.h"
 #include "ui/UserInput.h"
@@ -106,21 +106,27 @@ void PauseButton(Canvas& canvas, const HudWidget& widget, bool hovered, float s)
                            kHudText);
 }
 
-void RichTextLine(Canvas& canvas, Vector2 rightTop, std::string_view text, float height,
-                  float opacity) {
-    const RichLine line = ParseRichText(text);
+// One run of a feed line or pop-up: `text` drawn as it stands, never read as markup.
+struct Piece {
+    std::string_view text;
+    Color colour;
+    float size = 1.0f;  // relative to the line's height
+};
+
+// Pieces laid left to right so that the last one ends at `rightTop.x`.
+template <std::size_t N>
+void PieceLine(Canvas& canvas, Vector2 rightTop, const std::array<Piece, N>& pieces, float height,
+               float opacity) {
     float width = 0.0f;
-    for (std::size_t i = 0; i < line.count; ++i)
-        width += canvas.TextWidth(line.runs[i].text, height * line.runs[i].size);
+    for (const Piece& piece : pieces)
+        width += canvas.TextWidth(piece.text, height * piece.size);
     float x = rightTop.x - width;
-    for (std::size_t i = 0; i < line.count; ++i) {
-        const TextRun& run = line.runs[i];
-        const Color colour = run.coloured ? Tint(run.colour, 0.15f) : kHudText;
-        TextStyle style = Style(height * run.size, WithAlpha(colour, opacity), TextAlign::Left,
-                                TextBaseline::Bottom);
+    for (const Piece& piece : pieces) {
+        TextStyle style = Style(height * piece.size, WithAlpha(piece.colour, opacity),
+                                TextAlign::Left, TextBaseline::Bottom);
         style.outlineColour.a *= opacity;
-        canvas.Text({x, rightTop.y + height}, run.text, style);
-        x += canvas.TextWidth(run.text, height * run.size);
+        canvas.Text({x, rightTop.y + height}, piece.text, style);
+        x += canvas.TextWidth(piece.text, height * piece.size);
     }
 }
 
@@ -136,7 +142,10 @@ void KillFeed(Canvas& canvas, const HudFrame& frame, float s) {
         const float right = w - 20.0f * s + slide * 360.0f * s;
         canvas.RoundedRect({right - 150.0f * s, y + 12.0f * s}, {330.0f * s, 28.0f * s}, 6.0f * s,
                            0.0f, WithAlpha(kHudPanel, kHudPanel.a * opacity * 0.7f));
-        RichTextLine(canvas, {right - 8.0f * s, y + 1.0f * s}, it->Label(), 18.0f * s, opacity);
+        const std::array<Piece, 3> pieces = {Piece{it->Killer(), Tint(it->KillerColor(), 0.15f)},
+                                             Piece{KillInfoElement::Verb, kHudText},
+                                             Piece{it->Victim(), Tint(it->VictimColor(), 0.15f)}};
+        PieceLine(canvas, {right - 8.0f * s, y + 1.0f * s}, pieces, 18.0f * s, opacity);
         y += 32.0f * s;
     }
 }
@@ -146,11 +155,12 @@ void PopUps(Canvas& canvas, const HudFrame& frame, float s) {
     float y = static_cast<float>(frame.layout.Screen().height) * 0.42f;
     const auto& popUps = frame.feed.PopUps();
     for (auto it = popUps.rbegin(); it != popUps.rend(); ++it) {
-        const float slide = SlideOffset(it->age, AddedStatElement::SlideTime);
+        const float slide = SlideOffset(it->Age(), AddedStatElement::SlideTime);
         const float opacity =
-            FadeOpacity(it->age, AddedStatElement::LifeTime, AddedStatElement::FadeTime);
-        RichTextLine(canvas, {w - 24.0f * s + slide * 200.0f * s, y}, it->element.Label(),
-                     22.0f * s, opacity);
+            FadeOpacity(it->Age(), AddedStatElement::LifeTime, AddedStatElement::FadeTime);
+        const std::array<Piece, 3> pieces = {Piece{it->Number(), kHudText, 1.2f},
+                                             Piece{" ", kHudText}, Piece{it->Stat(), kHudText}};
+        PieceLine(canvas, {w - 24.0f * s + slide * 200.0f * s, y}, pieces, 22.0f * s, opacity);
         y += 34.0f * s;
     }
 }

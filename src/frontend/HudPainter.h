@@ -12,11 +12,10 @@
 
 namespace tanks {
 class BattleView;
-}
+class HudFeed;
+}  // namespace tanks
 
 namespace tanks::frontend {
-
-class HudFeed;
 
 struct HudFrame {
     const BattleView& view;

@@ -17,6 +17,7 @@
 #include "space/map/SceneFile.h"
 #include "space/nav/PathManager.h"
 #include "space/nav/ThreadManager.h"
+#include "ui/Advertising.h"
 #include "ui/IngameMenu.h"
 #include "ui/UserInfo.h"
 #include "ui/UserInput.h"
@@ -49,7 +50,9 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     context.map = arena.get();
     world->SetArena(arena.get());
     world->SetItemFactory(triggerFactory.get());
-    CreateDisplays(setup);
+    if (options.advertising == nullptr)
+        noAdverts = std::make_unique<NoAdvertising>();
+    CreateDisplays(setup, options.advertising != nullptr ? *options.advertising : *noAdverts);
     world->Awake();
     WireControls(setup);
     pathManager->SetItemSource(world->GetTriggerSystem());
@@ -64,10 +67,10 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     menu->InitKD();
 }
 
-void BattleScene::CreateDisplays(GameSetup& setup) {
+void BattleScene::CreateDisplays(GameSetup& setup, Advertising& ads) {
     weaponButtons = MakeWeaponButtonList();
     input = std::make_unique<UserInput>(Input::Main(), weaponButtons.get(), soundManager.get());
-    menu = std::make_unique<IngameMenu>(*world, Clock::Main(), *soundManager);
+    menu = std::make_unique<IngameMenu>(*world, Clock::Main(), *soundManager, ads);
     vision = std::make_unique<VisionField>();
     input->SetMenu(menu.get());
     input->controlType = setup.controlType;

@@ -35,6 +35,7 @@ class IngameMenu;
 class MapScene;
 class UserInput;
 class VisionField;
+class Advertising;
 
 struct BattleOptions {
     // Path searches run inline before each frame (a seeded simulation, tests) instead of
@@ -42,6 +43,8 @@ struct BattleOptions {
     bool lockstepPaths = false;
     // The player's tank is driven by a bot's mind (a battle without a person).
     bool userDrivenByBot = false;
+    // Where the in-match menu asks for adverts; none are shown when null.
+    Advertising* advertising = nullptr;
 };
 
 class BattleScene final : private MatchDisplay {
@@ -75,7 +78,7 @@ public:
 
 private:
     // The player's controls, the menu and the field-of-view display, wired to the world.
-    void CreateDisplays(GameSetup& setup);
+    void CreateDisplays(GameSetup& setup, Advertising& ads);
     void WireControls(GameSetup& setup);
     static std::unique_ptr<SceneObject> MakeWeaponButtonList();
 
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<TriggerFactory> triggerFactory;
     std::unique_ptr<BotFactory> botFactory;
     std::unique_ptr<UserInfo> userInfo;
+    std::unique_ptr<Advertising> noAdverts;  // when the options name none
     BattleStats figures;
     ThreadManager frameActions;
     BattleContext context;

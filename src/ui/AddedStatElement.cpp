@@ -17,8 +17,10 @@ std::string AddedStatElement::FormatValue(float value) {
     return text;
 }
 
-void AddedStatElement::Init(float value, const std::string& stat) {
-    label = "<size=120%>+" + FormatValue(value) + "</size> " + stat;
+void AddedStatElement::Init(float value, std::string_view statName) {
+    number = "+" + FormatValue(value);
+    stat.assign(statName);
+    label = "<size=120%>" + number + "</size> " + stat;
     age = 0.0f;
 }
 

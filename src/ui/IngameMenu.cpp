@@ -7,11 +7,13 @@
 #include "arms/sound/SoundManager.h"
 #include "core/World.h"
 #include "platform/Clock.h"
+#include "ui/Advertising.h"
 
 namespace tanks {
 
-IngameMenu::IngameMenu(World& battle, Clock& gameClock, SoundManager& soundManager)
-    : world(battle), sounds(soundManager), clock(gameClock) {
+IngameMenu::IngameMenu(World& battle, Clock& gameClock, SoundManager& soundManager,
+                       Advertising& adverts)
+    : world(battle), sounds(soundManager), clock(gameClock), ads(adverts) {
     soundOnShown = sounds.LastKnownHasSound();
     soundOffShown = !soundOnShown;
 }
@@ -70,15 +72,8 @@ void IngameMenu::ToggleSpeedUpPanel(bool on) {
 }
 
 void IngameMenu::Update(float realDeltaTime, bool escapePressed) {
-    if (pending) {
-        pendingTime -= realDeltaTime;
-        if (pendingTime <= 0.0f) {
-            Action action = std::move(pending);
-            pending = nullptr;
-            action();
-            mainBlockShown = false;
-        }
-    }
+    if (press.Update(realDeltaTime))
+        mainBlockShown = false;
     if (!escapePressed) {
         return;
     }
@@ -92,16 +87,14 @@ void IngameMenu::Update(float realDeltaTime, bool escapePressed) {
 }
 
 void IngameMenu::Press(Action action) {
-    if (pending) {
+    if (!press.Begin(std::move(action), PressDelay))
         return;  // the blocker is up: no other press meanwhile
-    }
     mainBlockShown = true;
     sounds.PlayBtnClick();
-    pending = std::move(action);
-    pendingTime = PressDelay;
 }
 
 void IngameMenu::NextMatchAction() {
+    ads.ShowInterstitial();
     clock.SetTimeScale(1.0f);
     HidePausePanel();
     matchResultShown = false;
@@ -109,6 +102,7 @@ void IngameMenu::NextMatchAction() {
 }
 
 void IngameMenu::RestartAction() {
+    ads.ShowInterstitial();
     clock.SetTimeScale(1.0f);
     HidePausePanel();
     gameResultShown = false;
@@ -116,6 +110,7 @@ void IngameMenu::RestartAction() {
 }
 
 void IngameMenu::ToMenuAction() {
+    ads.ShowInterstitial();
     clock.SetTimeScale(1.0f);
     toMenuRequested = true;
 }

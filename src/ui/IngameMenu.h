@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ButtonPress.h"
 #include "ui/ScoreRow.h"
 
 namespace tanks {
@@ -17,6 +18,7 @@ namespace tanks {
 class World;
 class SoundManager;
 class Clock;
+class Advertising;
 
 class IngameMenu {
 public:
@@ -25,8 +27,9 @@ public:
     static constexpr float RowHeight = 60.0f;
 
     // `world` carries out the next match and restart; `clock` owns the game time scale;
-    // `sounds` holds the sound switch and plays the clicks.
-    IngameMenu(World& world, Clock& clock, SoundManager& sounds);
+    // `sounds` holds the sound switch and plays the clicks; `ads` shows an interstitial
+    // whenever the player leaves, restarts or advances the series.
+    IngameMenu(World& world, Clock& clock, SoundManager& sounds, Advertising& ads);
 
     // ---- Called by the world ------------------------------------------------------------
     void ShowMatchResult(bool win);
@@ -86,8 +89,8 @@ private:
     World& world;
     SoundManager& sounds;
     Clock& clock;
-    Action pending;
-    float pendingTime = 0.0f;
+    Advertising& ads;
+    ButtonPress press;
 };
 
 }  // namespace tanks

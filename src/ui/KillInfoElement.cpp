@@ -1,36 +1,29 @@
 #include "ui/KillInfoElement.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "agent/Tank.h"
 #include "vocabulary/Config.h"
 
 namespace tanks {
 
-namespace {
-// Six hexadecimal digits RRGGBB.
-std::string Hex(Color color) {
-    auto channel = [](float value) {
-        return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", channel(color.r), channel(color.g),
-                  channel(color.b));
-    return text;
-}
-}  // namespace
-
-void KillInfoElement::Init(const Tank& killer, const Tank& victim) {
-    Init(killer.Name(), Hex(Config::GetColor(killer.Team())), victim.Name(),
-         Hex(Config::GetColor(victim.Team())));
+void KillInfoElement::Init(const Tank& killerTank, const Tank& victimTank) {
+    Init(killerTank.Name(), Config::GetColor(killerTank.Team()), victimTank.Name(),
+         Config::GetColor(victimTank.Team()));
 }
 
-void KillInfoElement::Init(const std::string& killer, const std::string& killerColor,
-                           const std::string& victim, const std::string& victimColor) {
-    label = "<color=#" + killerColor + ">" + killer + "</color> destroyed <color=#" + victimColor +
-            ">" + victim + "</color>";
+void KillInfoElement::Init(std::string_view killerName, Color killerTeamColor,
+                           std::string_view victimName, Color victimTeamColor) {
+    killer.assign(killerName);
+    victim.assign(victimName);
+    killerColor = killerTeamColor;
+    victimColor = victimTeamColor;
     age = 0.0f;
+}
+
+std::string KillInfoElement::Text() const {
+    std::string text = killer;
+    text += Verb;
+    text += victim;
+    return text;
 }
 
 bool KillInfoElement::Update(float deltaTime) {

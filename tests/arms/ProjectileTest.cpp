@@ -15,6 +15,7 @@
 #include "core/MatchDisplay.h"
 #include "entity/Dispatcher.h"
 #include "entity/MessageType.h"
+#include "ui/Advertising.h"
 #include "ui/IngameMenu.h"
 
 namespace tanks {
@@ -239,7 +240,8 @@ TEST_F(ProjectileTest, ASlugAimedAtItsOwnMuzzleGoesStraightAhead) {
 // and only once.
 TEST(RocketPulse, ADeathThatEndsTheSeriesMidPulseLeavesNoTankMissedOrHitTwice) {
     WeaponTestBattle battle;
-    IngameMenu menu(battle.world, Clock::Main(), battle.sounds);
+    NoAdvertising adverts;
+    IngameMenu menu(battle.world, Clock::Main(), battle.sounds, adverts);
     struct MenuDisplay : MatchDisplay {
         explicit MenuDisplay(IngameMenu& shown) : menu(shown) {}
         void SeriesEnded(int result) override { menu.ShowGameResult(result); }

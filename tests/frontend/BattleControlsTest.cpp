@@ -4,6 +4,12 @@
 #include "agent/Tank.h"
 #include "arms/projectiles/Projectile.h"
 #include "frontend/GamepadDevices.h"
+#include "frontend/menu/BattlePanels.h"
+#include "frontend/menu/GuiLayer.h"
+#include "ui/IngameMenu.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
 
 namespace tanks::frontend::testing {
 namespace {
@@ -43,11 +49,12 @@ protected:
         e.motion.y = y;
         Push(e);
     }
-    void RightButton(int x, int y, bool down) {
+    void RightButton(int x, int y, bool down) { Button(SDL_BUTTON_RIGHT, x, y, down); }
+    void Button(Uint8 button, int x, int y, bool down) {
         SDL_Event e{};
         e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.windowID = SDL_GetWindowID(&window->Handle());
-        e.button.button = SDL_BUTTON_RIGHT;
+        e.button.button = button;
         e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
         e.button.x = x;
@@ -112,6 +119,52 @@ TEST_F(BattleControlsTest, AClickOnAWeaponButtonNeitherFiresNorMovesTheAim) {
         Frame();
     EXPECT_FALSE(PlayerShotInFlight());
     EXPECT_GT(Vector2::Dot(Player().Heading(), heading), 0.999f);
+}
+
+// The in-match menu's ImGui widgets take the pointer first, as the game routes events: a
+// click on the scores button opens the score panel (after the press delay) and neither
+// fires nor turns the turret.
+TEST_F(BattleControlsTest, AClickOnAMenuWidgetIsTheMenusAndNeverFiresOrAims) {
+    Start(0, ControlScheme::Keyboard, false);
+    std::unique_ptr<GuiLayer> gui = GuiLayer::Open(window->Handle(), window->Renderer());
+    ASSERT_TRUE(gui);
+    auto frame = [&] {
+        translator.BeginFrame();
+        Drain([&](const SDL_Event& e) {
+            if (!gui->Handle(e))
+                translator.Handle(e);
+        });
+        session->Update(kStep);
+        session->Draw(*canvas, nullptr);
+        canvas->Flush();
+        gui->BeginFrame();
+        DrawBattlePanels(*gui, session->Scene().Menu());
+        gui->EndFrame();
+    };
+    MouseTo(1100, 260);
+    for (int i = 0; i < 90; ++i)
+        frame();
+    const Vector2 heading = Player().Heading();
+    const ImGuiWindow* panel = ImGui::FindWindowByName("##scoresButton");
+    ASSERT_NE(panel, nullptr);
+    const int x = static_cast<int>(panel->Pos.x + panel->Size.x * 0.5f);
+    const int y = static_cast<int>(panel->Pos.y + panel->Size.y * 0.5f);
+    MouseTo(x, y);
+    frame();
+    frame();
+    EXPECT_TRUE(gui->WantsPointer());
+    for (const Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_LEFT}) {
+        Button(button, x, y, true);
+        frame();
+        Button(button, x, y, false);
+        frame();
+    }
+    for (int i = 0; i < 12; ++i)
+        frame();
+    EXPECT_TRUE(session->Scene().Menu().kdPanelShown);
+    EXPECT_FALSE(PlayerShotInFlight());
+    EXPECT_GT(Vector2::Dot(Player().Heading(), heading), 0.999f);
+    gui.reset();
 }
 
 // A gamepad made in software: SDL sees it as plugged in.

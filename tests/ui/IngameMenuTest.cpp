@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "RecordingAdvertising.h"
 #include "arms/sound/SoundManager.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
@@ -24,7 +25,8 @@ protected:
     World world{setup, context};
     Clock clock;
     SoundManager sounds;
-    IngameMenu menu{world, clock, sounds};
+    RecordingAdvertising ads;
+    IngameMenu menu{world, clock, sounds, ads};
 };
 
 TEST_F(IngameMenuTest, EscapeClosesTheScorePanelThenPausesThenResumes) {
@@ -122,17 +124,51 @@ TEST(ScoreRowTest, StatsShowAsPlainDecimals) {
 }
 
 TEST(KillFeedTest, LineShowsBothNamesInTheirColoursAndGoesAfter405Seconds) {
+    const Color blue{0, 0, 1, 1}, red{1, 0, 0, 1};
     KillInfoElement line;
-    line.Init("Ada", "0000FF", "Bob", "FF0000");
-    EXPECT_EQ(line.Label(), "<color=#0000FF>Ada</color> destroyed <color=#FF0000>Bob</color>");
+    line.Init("Ada", blue, "Bob", red);
+    EXPECT_EQ(line.Text(), "Ada destroyed Bob");
+    EXPECT_EQ(line.KillerColor(), blue);
+    EXPECT_EQ(line.VictimColor(), red);
     EXPECT_TRUE(line.Update(4.0f));
     EXPECT_FALSE(line.Update(0.06f));
+}
+
+// A name is shown as typed: markup in it is text, and it restyles neither name.
+TEST(KillFeedTest, NamesHoldingMarkupStayPlainText) {
+    const Color blue{0, 0, 1, 1}, red{1, 0, 0, 1};
+    for (const char* name :
+         {"<color=#00FF00>Eve</color>", "</color><size=300%>x", "a<b>c", "<color=#", "Zoë ✓"}) {
+        KillInfoElement line;
+        line.Init(name, blue, "Bob", red);
+        EXPECT_EQ(line.Killer(), name);
+        EXPECT_EQ(line.Victim(), "Bob");
+        EXPECT_EQ(line.KillerColor(), blue) << name;
+        EXPECT_EQ(line.VictimColor(), red) << name;
+        EXPECT_EQ(line.Text(), std::string(name) + " destroyed Bob");
+    }
+}
+
+TEST_F(IngameMenuTest, LeavingRestartingAndAdvancingAskForAnInterstitial) {
+    clock.SetTimeScale(0.0f);
+    menu.ToMenuAction();
+    EXPECT_TRUE(menu.toMenuRequested);
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
+    EXPECT_EQ(ads.requests, (std::vector<std::string>{"interstitial"}));
+    menu.PauseGameAction();
+    menu.ResumeGameAction();
+    menu.AddGameSpeed(2.0f);
+    menu.ToggleSound(false);
+    menu.ToggleSound(true);
+    EXPECT_EQ(ads.requests.size(), 1u) << "no advert while playing";
 }
 
 TEST(StatPopupTest, WholeGainsHaveNoDecimals) {
     AddedStatElement popup;
     popup.Init(0.03f, "Mov");
     EXPECT_EQ(popup.Label(), "<size=120%>+0.03</size> Mov");
+    EXPECT_EQ(popup.Number(), "+0.03");
+    EXPECT_EQ(popup.Stat(), "Mov");
     popup.Init(1.0f, "Atk");
     EXPECT_EQ(popup.Label(), "<size=120%>+1</size> Atk");
     EXPECT_TRUE(popup.Update(1.6f));
