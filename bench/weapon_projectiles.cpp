@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "space/geometry/Wall2D.h"
+#include "space/map/WallIndex.h"
 #include "ui/UserInfo.h"
 
 namespace tanks {
@@ -40,10 +41,12 @@ public:
                       nullptr);
             tanks.push_back(std::move(bot));
         }
+        std::vector<Wall2D> list;
         for (int i = 0; i < 40; ++i) {
             const float x = static_cast<float>(i) * 0.5f;
-            walls.emplace_back(Vector2{x, 10.0f}, Vector2{x + 0.4f, 12.0f});
+            list.emplace_back(Vector2{x, 10.0f}, Vector2{x + 0.4f, 12.0f});
         }
+        walls = WallIndex(std::move(list));
         std::vector<Tank*> bots;
         for (const auto& bot : tanks)
             bots.push_back(bot.get());
@@ -61,7 +64,7 @@ public:
     UserInfo hud;
     BattleContext context{.events = &hud, .pools = &pools, .dispatcher = &dispatcher};
     World world{setup, context};
-    std::vector<Wall2D> walls;
+    WallIndex walls;
     std::vector<std::unique_ptr<Tank>> tanks;
 };
 

@@ -30,7 +30,7 @@
 #include "scene/BattleScene.h"
 #include "space/map/ArenaMap.h"
 #include "space/map/Node.h"
-#include "space/map/WallTests.h"
+#include "space/map/WallIndex.h"
 #include "vocabulary/Config.h"
 
 namespace tanks::sim {
@@ -97,7 +97,7 @@ std::optional<std::pair<Vector2, Vector2>> FindOpenGround(const World& world, fl
             const Vector2 b = a + axis * distance;
             const Node* end = arena->NodeFromWorldPoint(b, true);
             if (!end || !end->walkable ||
-                WallTests::IsPathObstructed(world.Walls(), a, b, Config::BotRadius * 2.0f))
+                world.Walls().IsPathObstructed(a, b, Config::BotRadius * 2.0f))
                 continue;
             const float distSq = Vector2::DistanceSq((a + b) * 0.5f, middle);
             if (distSq < bestDistSq) {

@@ -9,7 +9,7 @@
 namespace tanks {
 
 class Tank;
-class Wall2D;
+class WallIndex;
 
 // The match options a tank's behaviour depends on.
 struct MatchRules {
@@ -25,8 +25,8 @@ public:
 
     // Every tank of the match, the player's team first in TwoSides.
     virtual const std::vector<Tank*>& Tanks() const = 0;
-    // The map's wall segments (empty for none).
-    virtual const std::vector<Wall2D>& Walls() const = 0;
+    // The map's wall segments (empty for none), queried through their index.
+    virtual const WallIndex& Walls() const = 0;
     virtual const MatchRules& Rules() const = 0;
     // Tanks alive on both sides.
     virtual int TanksAlive() const = 0;

@@ -33,7 +33,7 @@
 #include "space/geometry/Helper.h"
 #include "space/geometry/Wall2D.h"
 #include "space/locomotion/Movement.h"
-#include "space/map/WallTests.h"
+#include "space/map/WallIndex.h"
 #include "space/nav/PathOwner.h"
 #include "space/nav/PathPlanner.h"
 #include "vocabulary/LvConfig.h"
@@ -593,13 +593,13 @@ void Tank::SetNewPosition(Vector2 moveDir, float deltaTime) {
     // (direction * speed) * time, in that order, so a seeded run repeats to the last bit.
     const Vector2 dx{moveDir.x * MaxSpeed() * deltaTime, 0.0f};
     const Vector2 dy{0.0f, moveDir.y * MaxSpeed() * deltaTime};
-    const std::vector<Wall2D>& walls = Field().Walls();
+    const WallIndex& walls = Field().Walls();
     // Each axis is tested from the old position, so the tank slides along a wall.
     Vector2 delta;
-    if (!Helper::DoWallsIntersectCircle(walls, Pos() + dx, BRadius())) {
+    if (!walls.IntersectsCircle(Pos() + dx, BRadius())) {
         delta += dx;
     }
-    if (!Helper::DoWallsIntersectCircle(walls, Pos() + dy, BRadius())) {
+    if (!walls.IntersectsCircle(Pos() + dy, BRadius())) {
         delta += dy;
     }
     if (delta != Vector2::Zero()) {
@@ -668,7 +668,7 @@ Battlefield& Tank::Field() const {
 // ---- Spatial queries -----------------------------------------------------------------------
 
 bool Tank::HasLOSto(Vector2 pos) const {
-    return !WallTests::CheckWall(Field().Walls(), Pos(), pos);
+    return !Field().Walls().CheckWall(Pos(), pos);
 }
 
 bool Tank::CanWalkTo(Vector2 pos) const {
@@ -676,7 +676,7 @@ bool Tank::CanWalkTo(Vector2 pos) const {
 }
 
 bool Tank::CanWalkBetween(Vector2 from, Vector2 to) const {
-    return !WallTests::IsPathObstructed(Field().Walls(), from, to, BRadius());
+    return !Field().Walls().IsPathObstructed(from, to, BRadius());
 }
 
 Vector2 Tank::StepOffset() const {

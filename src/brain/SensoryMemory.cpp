@@ -7,7 +7,7 @@
 #include "agent/Tank.h"
 #include "platform/Clock.h"
 #include "space/geometry/Geometry.h"
-#include "space/map/WallTests.h"
+#include "space/map/WallIndex.h"
 
 namespace tanks {
 
@@ -108,13 +108,13 @@ void SensoryMemory::UpdateVision() {
         // Hearing below finds this record, so the reference stays valid.
         MemoryRecord& record = MakeNewRecordIfNotPresented(bot);
         const float distSq = Vector2::DistanceSq(owner.Pos(), bot->Pos());
-        if (WallTests::CheckWall(world.Walls(), owner.Pos(), bot->Pos())) {
+        if (world.Walls().CheckWall(owner.Pos(), bot->Pos())) {
             record.isWithinFOV = false;
             record.isShootable = false;
             // Without the field-of-view option a bot also senses opponents behind walls
             // closer than twice its view distance.
             if (!world.Rules().hasFOV && distSq < 4.0f * fovDistSq) {
-                UpdateWithSoundSource(bot);
+                Hear(*bot, true);  // the wall between was just found
             }
             continue;
         }
@@ -142,19 +142,22 @@ void SensoryMemory::UpdateWithSoundSource(Tank* noiseMaker) {
     if (noiseMaker == nullptr || !owner.IsOpponent(noiseMaker)) {
         return;
     }
-    const Battlefield& world = owner.Field();
-    MemoryRecord& record = MakeNewRecordIfNotPresented(noiseMaker);
-    if (WallTests::CheckWall(world.Walls(), owner.Pos(), noiseMaker->Pos())) {
+    Hear(*noiseMaker, owner.Field().Walls().CheckWall(owner.Pos(), noiseMaker->Pos()));
+}
+
+void SensoryMemory::Hear(Tank& noiseMaker, bool behindWall) {
+    MemoryRecord& record = MakeNewRecordIfNotPresented(&noiseMaker);
+    if (behindWall) {
         record.isShootable = false;
-        if (world.Rules().hasFOV) {
+        if (owner.Field().Rules().hasFOV) {
             // Behind a wall only the time is refreshed: it stays remembered where it was.
             record.timeLastSensed = Now();
             return;
         }
     } else {
-        record.isShootable = Vector2::DistanceSq(owner.Pos(), noiseMaker->Pos()) < ShotRangeSq;
+        record.isShootable = Vector2::DistanceSq(owner.Pos(), noiseMaker.Pos()) < ShotRangeSq;
     }
-    record.lastSensedPosition = noiseMaker->Pos();
+    record.lastSensedPosition = noiseMaker.Pos();
     record.timeLastSensed = Now();
 }
 

@@ -63,6 +63,8 @@ private:
     MemoryRecord* Find(const Tank* opponent);
     MemoryRecord& MakeNewRecordIfNotPresented(Tank* pBot);
     bool CanSkip(const Tank* bot) const;
+    // Records an opponent heard, with or without a wall between the two.
+    void Hear(Tank& noiseMaker, bool behindWall);
     bool WithinSpan(const MemoryRecord& record, float now) const;
 
     std::vector<std::pair<Tank*, MemoryRecord>> memoryMap;

@@ -59,8 +59,8 @@ const MatchRules& World::Rules() const {
     return rules;
 }
 
-const std::vector<Wall2D>& World::Walls() const {
-    static const std::vector<Wall2D> none;
+const WallIndex& World::Walls() const {
+    static const WallIndex none;
     return walls != nullptr ? *walls : none;
 }
 
@@ -450,7 +450,7 @@ void World::LoadMap() {
 
 void World::BuildArena() {
     arena->Setup(std::move(mapInfo->nodes), "Map/" + std::to_string(setup.mapIdx));
-    walls = &arena->GetWalls();
+    walls = &arena->GetWallIndex();
 }
 
 void World::CreateTriggerSystem() {

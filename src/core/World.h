@@ -31,7 +31,7 @@ class Tank;
 class Projectile;
 class EffectObject;
 class TriggerSystem;
-class Wall2D;
+class WallIndex;
 class MatchDisplay;
 class BotFactory;
 class TriggerFactory;
@@ -135,7 +135,7 @@ public:
 
     // ---- The battlefield the tanks see -------------------------------------------------------
     const std::vector<Tank*>& Tanks() const override { return entities; }
-    const std::vector<Wall2D>& Walls() const override;
+    const WallIndex& Walls() const override;
     // Read from the settings at each call, so a change to them is seen at once.
     const MatchRules& Rules() const override;
     int TanksAlive() const override { return EntityAlive(); }
@@ -146,7 +146,7 @@ public:
     const std::vector<Tank*>& Entities() const { return entities; }
     // A match assembled by hand, without a map (tests and tools): these tanks, which the
     // caller keeps alive, and these walls (null for none).
-    void UseTanksAndWalls(std::vector<Tank*> bots, const std::vector<Wall2D>* wallList) {
+    void UseTanksAndWalls(std::vector<Tank*> bots, const WallIndex* wallList) {
         entities = std::move(bots);
         walls = wallList;
     }
@@ -271,7 +271,7 @@ private:
     bool userDrivenByBot = false;
 
     std::vector<Tank*> entities;
-    const std::vector<Wall2D>* walls = nullptr;
+    const WallIndex* walls = nullptr;
     TriggerSystem* triggerSystem = nullptr;
 
     // What the world owns: the tanks (created once per scene load), the enemy sets of the

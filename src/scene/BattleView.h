@@ -13,6 +13,7 @@
 
 #include "core/World.h"
 #include "platform/Vector2.h"
+#include "space/map/WallIndex.h"
 
 namespace tanks {
 
@@ -44,7 +45,7 @@ public:
     // ---- The arena ---------------------------------------------------------------------------
     int MapIndex() const { return world.Settings().mapIdx; }
     const MapScene& Scene() const { return scene; }
-    const std::vector<Wall2D>& Walls() const { return world.Walls(); }
+    const std::vector<Wall2D>& Walls() const { return world.Walls().Walls(); }
 
     // ---- The match ---------------------------------------------------------------------------
     const std::vector<Tank*>& Tanks() const { return world.Tanks(); }

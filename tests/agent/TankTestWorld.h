@@ -24,6 +24,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "space/geometry/Wall2D.h"
+#include "space/map/WallIndex.h"
 #include "ui/UserInfo.h"
 #include "ui/UserInput.h"
 
@@ -65,7 +66,9 @@ public:
     }
 
     void AddWall(Vector2 a, Vector2 b) {
-        walls.emplace_back(a, b);
+        std::vector<Wall2D> list = walls.Walls();
+        list.emplace_back(a, b);
+        walls = WallIndex(std::move(list));
         Publish();
     }
 
@@ -86,7 +89,7 @@ public:
     BattleContext context{
         .events = &hud, .pools = &pools, .sounds = &sounds, .dispatcher = &dispatcher};
     World world{setup, context};
-    std::vector<Wall2D> walls;
+    WallIndex walls;
     std::vector<std::unique_ptr<Tank>> tanks;
 
 private:

@@ -22,9 +22,9 @@ TEST(ArenaWalls, BorderThenShapesInChildOrderSkippingInactiveOnes) {
 
     ArenaMap map({10.0f, 6.0f}, 0.5f, &scene.container);
     map.CreateWall();
-    ASSERT_EQ(map.walls.size(), 2u);
-    ExpectWall(map.walls[0], {2.0f, 2.0f}, {-2.0f, 2.0f});  // +x end first
-    ExpectWall(map.walls[1], {1.0f, 1.0f}, {1.0f, -1.0f});
+    ASSERT_EQ(map.GetWalls().size(), 2u);
+    ExpectWall(map.GetWalls()[0], {2.0f, 2.0f}, {-2.0f, 2.0f});  // +x end first
+    ExpectWall(map.GetWalls()[1], {1.0f, 1.0f}, {1.0f, -1.0f});
     EXPECT_EQ(first->Tag(), RenderTag::None);  // the border's sprite is no longer drawn
     EXPECT_FALSE(group->ActiveSelf());         // nor the shape's wall objects
     EXPECT_TRUE(hidden->ActiveSelf());

@@ -44,7 +44,11 @@ public:
                 static_cast<float>(y) + 0.5f - static_cast<float>(height) * 0.5f};
     }
     Node* At(int x, int y) const { return map->GetNode(x, y); }
-    void AddWall(Vector2 a, Vector2 b) { map->walls.emplace_back(a, b); }
+    void AddWall(Vector2 a, Vector2 b) {
+        std::vector<Wall2D> walls = map->GetWalls();
+        walls.emplace_back(a, b);
+        map->SetWalls(std::move(walls));
+    }
 
     int width;
     int height;

@@ -7,6 +7,7 @@
 
 #include "NavBattle.h"
 #include "space/geometry/Wall2D.h"
+#include "space/map/WallIndex.h"
 #include "space/map/WallTests.h"
 
 namespace tanks {
@@ -211,7 +212,7 @@ struct SmoothCase {
 class SmoothingTest : public ::testing::TestWithParam<SmoothCase> {};
 
 TEST_P(SmoothingTest, DropsOnlyPointsThatCanBeSkippedClearOfTheWallBand) {
-    const std::vector<Wall2D> walls = {Wall2D(Vector2(-5, 0), Vector2(0, 0))};
+    const WallIndex walls({Wall2D(Vector2(-5, 0), Vector2(0, 0))});
     std::vector<Vector2> points = GetParam().points;
     PathPlanner::SmoothPathPrecise(points, 0.5f, walls);
     ASSERT_EQ(points.size(), GetParam().expectedSize);
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SmoothingQuickTest, TestsOnlyTheThinLine) {
-    const std::vector<Wall2D> walls = {Wall2D(Vector2(-5, 0), Vector2(0, 0))};
+    const WallIndex walls({Wall2D(Vector2(-5, 0), Vector2(0, 0))});
     std::vector<Vector2> grazing = {{0.2f, -2}, {2, 0}, {-0.1f, 2}};  // misses the wall itself
     PathPlanner::SmoothPathQuick(grazing, walls);
     EXPECT_EQ(grazing.size(), 2u);

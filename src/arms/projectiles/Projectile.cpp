@@ -11,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "space/geometry/Geometry.h"
 #include "space/geometry/Wall2D.h"
+#include "space/map/WallIndex.h"
 
 namespace tanks {
 
@@ -110,8 +111,7 @@ bool Projectile::CrossesWall(Vector2 from, Vector2 to, Vector2& crossing) const 
     if (!world)
         return false;
     float dist = 0.0f;
-    return Geometry::FindClosestPointOfIntersectionWithWalls(from, to, dist, crossing,
-                                                             world->Walls());
+    return world->Walls().FindClosestIntersection(from, to, dist, crossing);
 }
 
 void Projectile::UpdateGame(float deltaTime) {

@@ -8,15 +8,18 @@
 namespace tanks {
 
 bool Helper::DoWallsIntersectCircle(std::span<const Wall2D> walls, Vector2 p, float r) {
-    const float rSq = r * r;
     for (const Wall2D& wall : walls) {
-        const Vector2 start = wall.To() + wall.Direction() * r;
-        const Vector2 end = wall.From() - wall.Direction() * r;
-        float distSq = 0.0f;
-        if (Geometry::DistToLineSq(start, end, p, distSq) && distSq < rSq)
+        if (DoesWallIntersectCircle(wall, p, r))
             return true;
     }
     return false;
+}
+
+bool Helper::DoesWallIntersectCircle(const Wall2D& wall, Vector2 p, float r) {
+    const Vector2 start = wall.To() + wall.Direction() * r;
+    const Vector2 end = wall.From() - wall.Direction() * r;
+    float distSq = 0.0f;
+    return Geometry::DistToLineSq(start, end, p, distSq) && distSq < r * r;
 }
 
 float Helper::GetAngle(Vector2 v) {

@@ -17,6 +17,8 @@ public:
     // closer than r to it: the region is a rectangle, not a capsule. A zero-length wall
     // never counts.
     static bool DoWallsIntersectCircle(std::span<const Wall2D> walls, Vector2 p, float r);
+    // The same test against one wall.
+    static bool DoesWallIntersectCircle(const Wall2D& wall, Vector2 p, float r);
     // [Units: degrees] The rotation about z that turns the +y axis onto v:
     // atan2(v.x, v.y) * -57.29578. (1, 0) gives -90, (0, 1) gives 0, (-1, 0) gives 90.
     static float GetAngle(Vector2 v);

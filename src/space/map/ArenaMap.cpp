@@ -90,27 +90,31 @@ int ArenaMap::WalkableCount() const {
 // ---- Walls -----------------------------------------------------------------------------
 
 void ArenaMap::CreateWall() {
-    walls.clear();
-    if (wallContainer == nullptr || wallContainer->ChildCount() == 0) {
-        return;
-    }
-    for (const auto& child : wallContainer->Child(0)->Children()) {
-        if (child->ActiveInHierarchy()) {
-            walls.emplace_back(*child);
-            // The border is drawn by the scenery, not by its wall sprites.
-            child->SetTag(RenderTag::None);
+    std::vector<Wall2D> found;
+    if (wallContainer != nullptr && wallContainer->ChildCount() != 0) {
+        for (const auto& child : wallContainer->Child(0)->Children()) {
+            if (child->ActiveInHierarchy()) {
+                found.emplace_back(*child);
+                // The border is drawn by the scenery, not by its wall sprites.
+                child->SetTag(RenderTag::None);
+            }
+        }
+        for (std::size_t i = 1; i < wallContainer->ChildCount(); ++i) {
+            SceneObject* shape = wallContainer->Child(i);
+            if (!shape->ActiveInHierarchy() || shape->ChildCount() == 0) {
+                continue;
+            }
+            SceneObject* group = shape->Child(0);
+            std::vector<Wall2D> shapeWalls = FindWall(*group);
+            found.insert(found.end(), shapeWalls.begin(), shapeWalls.end());
+            group->SetActive(false);
         }
     }
-    for (std::size_t i = 1; i < wallContainer->ChildCount(); ++i) {
-        SceneObject* shape = wallContainer->Child(i);
-        if (!shape->ActiveInHierarchy() || shape->ChildCount() == 0) {
-            continue;
-        }
-        SceneObject* group = shape->Child(0);
-        std::vector<Wall2D> shapeWalls = FindWall(*group);
-        walls.insert(walls.end(), shapeWalls.begin(), shapeWalls.end());
-        group->SetActive(false);
-    }
+    SetWalls(std::move(found));
+}
+
+void ArenaMap::SetWalls(std::vector<Wall2D> wallList) {
+    wallIndex = WallIndex(std::move(wallList));
 }
 
 std::vector<Wall2D> ArenaMap::FindWall(const SceneObject& shape) {
@@ -161,7 +165,7 @@ void ArenaMap::CreateGrid() {
             int id = gx + gy * gridSizeX;
             auto node = std::make_unique<Node>(id, true, Vector3(p), gx, gy, Node::OpenCost,
                                                NodeType::Normal);
-            for (const Wall2D& wall : walls) {
+            for (const Wall2D& wall : GetWalls()) {
                 float distSq = 0.0f;
                 if (Geometry::DistToLineSq(wall.From(), wall.To(), p, distSq) &&
                     distSq <= nodeRadius * nodeRadius) {

@@ -27,6 +27,7 @@
 #include "space/geometry/Wall2D.h"
 #include "space/map/FixedList.h"
 #include "space/map/Node.h"
+#include "space/map/WallIndex.h"
 
 namespace tanks {
 
@@ -52,7 +53,13 @@ public:
     int SetupCount() const { return setupCount; }
 
     // ---- Look-ups --------------------------------------------------------------------------
-    const std::vector<Wall2D>& GetWalls() const { return walls; }
+    const std::vector<Wall2D>& GetWalls() const { return wallIndex.Walls(); }
+    // The walls with their broad phase: what every battle query goes through.
+    const WallIndex& GetWallIndex() const { return wallIndex; }
+    // Replaces the walls (and indexes them anew). No path worker may search meanwhile.
+    void SetWalls(std::vector<Wall2D> wallList);
+    // Makes every wall query scan the whole list: the reference for benchmarks.
+    void UseLinearWallScan(bool on) { wallIndex.UseLinearScan(on); }
     const NodeArray& GetNodes() const { return nodes; }
     // The node of slot `index` or of cell (x, y); null outside the grid or for an empty slot.
     Node* GetNode(int index) const;
@@ -100,7 +107,6 @@ public:
     int gridSizeX = 0;
     int gridSizeY = 0;
     NodeArray nodes;
-    std::vector<Wall2D> walls;
     int wanderDist = 0;
     FixedList<Node*> randomList;
 
@@ -110,6 +116,7 @@ private:
     void SizeRandomWindow();
 
     int setupCount = 0;
+    WallIndex wallIndex;
 };
 
 }  // namespace tanks

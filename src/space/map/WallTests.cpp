@@ -16,34 +16,29 @@ bool WallTests::CheckWall(const std::vector<Wall2D>& walls, Vector2 A, Vector2 B
 
 bool WallTests::IsPathObstructed(const std::vector<Wall2D>& walls, Vector2 A, Vector2 B,
                                  float boundingRadius) {
-    Vector2 dir = (B - A).Normalized();
-    float r = boundingRadius;
-    if (!(r > 0.0f) || dir.LengthSq() == 0.0f) {
-        return false;  // the circle could never advance: no size, or no direction
-    }
-    while ((A - B).LengthSq() > r * r) {
-        A += dir * (r * 0.5f);
-        if (Helper::DoWallsIntersectCircle(walls, A, r)) {
+    return SweepCircle(A, B, boundingRadius, [&](Vector2 centre) {
+        return Helper::DoWallsIntersectCircle(walls, centre, boundingRadius);
+    });
+}
+
+bool WallTests::CheckWall(const std::vector<Wall2D>& walls, Vector2 A, Vector2 B,
+                          float boundingRadius) {
+    for (const Wall2D& wall : walls) {
+        if (CrossesBand(wall, A, B, boundingRadius)) {
             return true;
         }
     }
     return false;
 }
 
-bool WallTests::CheckWall(const std::vector<Wall2D>& walls, Vector2 A, Vector2 B,
-                          float boundingRadius) {
-    for (const Wall2D& wall : walls) {
-        Vector2 offset = wall.Normal() * boundingRadius;
-        Vector2 from = wall.From();
-        Vector2 to = wall.To();
-        if (Geometry::LineIntersection2D(A, B, from + offset, to + offset) ||
-            Geometry::LineIntersection2D(A, B, from - offset, to - offset) ||
-            Geometry::LineIntersection2D(A, B, from - offset, from + offset) ||
-            Geometry::LineIntersection2D(A, B, to - offset, to + offset)) {
-            return true;
-        }
-    }
-    return false;
+bool WallTests::CrossesBand(const Wall2D& wall, Vector2 A, Vector2 B, float boundingRadius) {
+    Vector2 offset = wall.Normal() * boundingRadius;
+    Vector2 from = wall.From();
+    Vector2 to = wall.To();
+    return Geometry::LineIntersection2D(A, B, from + offset, to + offset) ||
+           Geometry::LineIntersection2D(A, B, from - offset, to - offset) ||
+           Geometry::LineIntersection2D(A, B, from - offset, from + offset) ||
+           Geometry::LineIntersection2D(A, B, to - offset, to + offset);
 }
 
 }  // namespace tanks

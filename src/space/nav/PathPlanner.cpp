@@ -5,7 +5,7 @@
 #include "space/geometry/Wall2D.h"
 #include "space/map/ArenaMap.h"
 #include "space/map/Node.h"
-#include "space/map/WallTests.h"
+#include "space/map/WallIndex.h"
 #include "space/nav/PathManager.h"
 
 namespace tanks {
@@ -102,16 +102,16 @@ ItemHandle PathPlanner::GetItem() const {
     return item;
 }
 
-void PathPlanner::SetWalls(const std::vector<Wall2D>* wallList) {
+void PathPlanner::SetWalls(const WallIndex* wallList) {
     walls = wallList;
 }
 
-const std::vector<Wall2D>& PathPlanner::Walls() const {
-    static const std::vector<Wall2D> noWalls;
+const WallIndex& PathPlanner::Walls() const {
+    static const WallIndex noWalls;
     if (walls != nullptr) {
         return *walls;
     }
-    return map != nullptr ? map->GetWalls() : noWalls;
+    return map != nullptr ? map->GetWallIndex() : noWalls;
 }
 
 void PathPlanner::BuildPoints(const std::vector<const Node*>& nodePath, bool withEnd) {
@@ -167,10 +167,10 @@ float PathPlanner::SmoothingRadius() const {
 }
 
 void PathPlanner::SmoothPathPrecise(std::vector<Vector2>& points, float r,
-                                    const std::vector<Wall2D>& wallList) {
+                                    const WallIndex& wallList) {
     std::size_t i = 0;
     while (i + 2 < points.size()) {
-        if (!WallTests::CheckWall(wallList, points[i], points[i + 2], r)) {
+        if (!wallList.CheckWall(points[i], points[i + 2], r)) {
             points.erase(points.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             if (i >= 2) {
                 --i;  // test the point before again against its new neighbour
@@ -181,11 +181,10 @@ void PathPlanner::SmoothPathPrecise(std::vector<Vector2>& points, float r,
     }
 }
 
-void PathPlanner::SmoothPathQuick(std::vector<Vector2>& points,
-                                  const std::vector<Wall2D>& wallList) {
+void PathPlanner::SmoothPathQuick(std::vector<Vector2>& points, const WallIndex& wallList) {
     std::size_t i = 0;
     while (i + 2 < points.size()) {
-        if (!WallTests::CheckWall(wallList, points[i], points[i + 2])) {
+        if (!wallList.CheckWall(points[i], points[i + 2])) {
             points.erase(points.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         } else {
             ++i;

@@ -32,7 +32,7 @@ namespace tanks {
 class ArenaMap;
 class Node;
 class PathManager;
-class Wall2D;
+class WallIndex;
 
 class PathPlanner {
 public:
@@ -74,14 +74,13 @@ public:
 
     // Drops every point i+1 whose neighbours i and i+2 are joined by a segment clear of the
     // band of half-width r (the owner's radius) around every wall. First and last stay.
-    static void SmoothPathPrecise(std::vector<Vector2>& points, float r,
-                                  const std::vector<Wall2D>& walls);
+    static void SmoothPathPrecise(std::vector<Vector2>& points, float r, const WallIndex& walls);
     // The cheaper variant that tests only the thin line between i and i+2.
-    static void SmoothPathQuick(std::vector<Vector2>& points, const std::vector<Wall2D>& walls);
+    static void SmoothPathQuick(std::vector<Vector2>& points, const WallIndex& walls);
 
     // The walls that smoothing tests against; by default those of the planner's map.
-    // Tests and tools may give their own list (not owned; must outlive the searches).
-    void SetWalls(const std::vector<Wall2D>* wallList);
+    // Tests and tools may give their own (not owned; must outlive the searches).
+    void SetWalls(const WallIndex* wallList);
 
 private:
     // The owner's position, the node centres and, for a position search, the goal, into
@@ -89,7 +88,7 @@ private:
     void BuildPoints(const std::vector<const Node*>& nodePath, bool withEnd);
     // Swaps the scratch list in as the path (an empty one after a failed search).
     void Publish(Result newResult);
-    const std::vector<Wall2D>& Walls() const;
+    const WallIndex& Walls() const;
     float SmoothingRadius() const;
 
     const std::unique_ptr<PathOwner> owner;
@@ -105,7 +104,7 @@ private:
     std::vector<Vector2> scratch;
     ItemHandle item;
     std::atomic<Result> result{Result::None};
-    const std::vector<Wall2D>* walls = nullptr;
+    const WallIndex* walls = nullptr;
 };
 
 }  // namespace tanks
