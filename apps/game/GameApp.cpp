@@ -178,6 +178,9 @@ bool GameApp::HandleEvent(const SDL_Event& event) {
     // The menus' widgets first: what they take never reaches the battle.
     if (gui->Handle(event) || menu)
         return true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym != SDLK_ESCAPE &&
+        frontend::PanelsTakeKeys(battle->Scene().Menu()))
+        return true;
     if (gamepads.Handle(event))
         return true;
     translator.Handle(event);
@@ -239,7 +242,7 @@ void GameApp::DrawPanels() {
     if (menu)
         menu->DrawPanels(*gui);
     else
-        frontend::DrawBattlePanels(*gui, battle->Scene().Menu());
+        frontend::DrawBattlePanels(*gui, battle->Scene().Menu(), battle->View());
     frontend::DrawNotice(*gui, notice, noticeTime);
     gui->EndFrame();
 }

@@ -30,12 +30,8 @@ BattleSession::~BattleSession() {
 }
 
 HudState BattleSession::CurrentHudState() const {
-    const IngameMenu& menu = scene->Menu();
     HudState state;
     state.spectating = scene->Controls().SwitchCamActionsShown();
-    state.matchResult = menu.matchResultShown;
-    state.gameResult = menu.gameResultShown;
-    state.paused = menu.pausePanelShown && !state.matchResult && !state.gameResult;
     return state;
 }
 
@@ -60,23 +56,11 @@ void BattleSession::Act(const HudWidget& widget) {
         case HudAction::Pause:
             menu.Press([&menu] { menu.PauseGameAction(); });
             break;
-        case HudAction::Resume:
-            menu.Press([&menu] { menu.ResumeGameAction(); });
-            break;
-        case HudAction::NextMatch:
-            menu.Press([&menu] { menu.NextMatchAction(); });
-            break;
-        case HudAction::Restart:
-            menu.Press([&menu] { menu.RestartAction(); });
-            break;
         case HudAction::PrevTank:
             controls.ClickPrevBot();
             break;
         case HudAction::NextTank:
             controls.ClickNextBot();
-            break;
-        case HudAction::Quit:
-            menu.Press([&menu] { menu.ToMenuAction(); });
             break;
         case HudAction::None:
             break;

@@ -10,10 +10,6 @@ constexpr float kButtonHeight = 58.0f;
 constexpr float kGap = 10.0f;
 constexpr float kMargin = 18.0f;
 constexpr float kCorner = 44.0f;
-constexpr float kPanelWidth = 420.0f;
-constexpr float kPanelHeight = 250.0f;
-constexpr float kPanelButtonWidth = 170.0f;
-constexpr float kPanelButtonHeight = 52.0f;
 
 }  // namespace
 
@@ -44,37 +40,12 @@ void HudLayout::Build(PixelSize screenSize, const HudState& state) {
             Add(HudAction::Weapon, i + 1, {x, bottom}, {kButtonWidth * s, kButtonHeight * s});
         }
     }
-    AddPanel(state);
-}
-
-void HudLayout::AddPanel(const HudState& state) {
-    panel = state.paused || state.matchResult || state.gameResult;
-    if (!panel)
-        return;
-    const float s = scale;
-    const Vector2 centre{static_cast<float>(screen.width) * 0.5f,
-                         static_cast<float>(screen.height) * 0.5f};
-    panelMin = centre - Vector2{kPanelWidth, kPanelHeight} * (0.5f * s);
-    panelMax = centre + Vector2{kPanelWidth, kPanelHeight} * (0.5f * s);
-    const Vector2 size{kPanelButtonWidth * s, kPanelButtonHeight * s};
-    const float y = panelMax.y - (kPanelButtonHeight + 28.0f) * s;
-    const HudAction first = state.gameResult    ? HudAction::Restart
-                            : state.matchResult ? HudAction::NextMatch
-                                                : HudAction::Resume;
-    Add(first, 0, {centre.x - size.x - 8.0f * s, y}, size);
-    Add(HudAction::Quit, 0, {centre.x + 8.0f * s, y}, size);
 }
 
 const HudWidget* HudLayout::Hit(Vector2 pixel) const {
-    // the panel's buttons lie over everything else
     for (std::size_t i = count; i-- > 0;) {
         if (widgets[i].Contains(pixel))
             return &widgets[i];
-    }
-    if (panel && pixel.x >= panelMin.x && pixel.x < panelMax.x && pixel.y >= panelMin.y &&
-        pixel.y < panelMax.y) {
-        static constexpr HudWidget kPanelBody{};
-        return &kPanelBody;
     }
     return nullptr;
 }

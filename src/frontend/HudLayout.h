@@ -1,9 +1,9 @@
 #pragma once
 // Where the battle's on-screen controls are, in renderer pixels, for a screen size and
 // what is on show: the weapon buttons 1 to 4 at the bottom centre, the pause button in
-// the top right corner, the previous and next tank buttons while spectating, and the
-// buttons of the pause and result panels. The painter draws them here and the session
-// hit-tests the pointer against the same rectangles, so a click lands on what is drawn.
+// the top right corner and the previous and next tank buttons while spectating (the pause
+// and result panels are the menus', drawn with Dear ImGui). The painter draws them here and the
+// session hit-tests the pointer against the same rectangles, so a click lands on what is drawn.
 #include <array>
 #include <cstddef>
 
@@ -12,7 +12,7 @@
 
 namespace tanks::frontend {
 
-enum class HudAction { None, Weapon, Pause, Resume, Quit, PrevTank, NextTank, NextMatch, Restart };
+enum class HudAction { None, Weapon, Pause, PrevTank, NextTank };
 
 struct HudWidget {
     HudAction action = HudAction::None;
@@ -26,10 +26,7 @@ struct HudWidget {
 };
 
 struct HudState {
-    bool spectating = false;   // the followed tank is gone: previous / next buttons
-    bool paused = false;       // the pause panel
-    bool matchResult = false;  // the match result panel
-    bool gameResult = false;   // the series result panel
+    bool spectating = false;  // the followed tank is gone: previous / next buttons
 };
 
 class HudLayout {
@@ -40,10 +37,6 @@ public:
     // [Units: pixels per 720p pixel] Sizes follow the screen height.
     float Scale() const { return scale; }
     PixelSize Screen() const { return screen; }
-    // The centre panel (pause or result) when one is shown.
-    bool HasPanel() const { return panel; }
-    Vector2 PanelMin() const { return panelMin; }
-    Vector2 PanelMax() const { return panelMax; }
 
     std::size_t Count() const { return count; }
     const HudWidget& Widget(std::size_t i) const { return widgets[i]; }
@@ -52,13 +45,9 @@ public:
 
 private:
     void Add(HudAction action, int weapon, Vector2 min, Vector2 size);
-    void AddPanel(const HudState& state);
 
     PixelSize screen{1280, 720};
     float scale = 1.0f;
-    bool panel = false;
-    Vector2 panelMin;
-    Vector2 panelMax;
     std::array<HudWidget, kCapacity> widgets{};
     std::size_t count = 0;
 };

@@ -8,7 +8,6 @@
 #include "frontend/Palette.h"
 #include "scene/BattleView.h"
 #include "ui/HudFeed.h"
-#include "ui/IngameMenu.h"
 #include "ui/UserInfo.h"
 #include "ui/UserInput.h"
 #include "vocabulary/Config.h"
@@ -89,8 +88,8 @@ void WeaponButton(Canvas& canvas, const HudFrame& frame, const HudWidget& widget
 }
 
 void LabelButton(Canvas& canvas, const HudWidget& widget, std::string_view label, bool hovered,
-                 float s, bool accent = false) {
-    Color back = accent ? Color{0.85f, 0.68f, 0.2f, 0.92f} : Color{0.12f, 0.15f, 0.13f, 0.88f};
+                 float s) {
+    Color back{0.12f, 0.15f, 0.13f, 0.88f};
     if (hovered)
         back = Tint(back, 0.15f);
     Panel(canvas, widget.min, widget.max, 9.0f * s, back);
@@ -165,49 +164,6 @@ void PopUps(Canvas& canvas, const HudFrame& frame, float s) {
     }
 }
 
-void CentrePanel(Canvas& canvas, const HudFrame& frame, float s) {
-    const HudLayout& layout = frame.layout;
-    if (!layout.HasPanel())
-        return;
-    const Vector2 screen{static_cast<float>(layout.Screen().width),
-                         static_cast<float>(layout.Screen().height)};
-    canvas.Rect({0.0f, 0.0f}, screen, {0.0f, 0.0f, 0.0f, 0.45f});
-    Panel(canvas, layout.PanelMin(), layout.PanelMax(), 16.0f * s, {0.07f, 0.09f, 0.08f, 0.94f});
-    const IngameMenu& menu = frame.view.Menu();
-    std::string_view title = "Paused";
-    if (menu.gameResultShown)
-        title = menu.gameResultText;
-    else if (menu.matchResultShown)
-        title = menu.matchResultText;
-    const float cx = (layout.PanelMin().x + layout.PanelMax().x) * 0.5f;
-    canvas.Text({cx, layout.PanelMin().y + 34.0f * s}, title,
-                Style(40.0f * s, kHudText, TextAlign::Centre));
-    const std::string score = "Blue " + std::to_string(frame.view.BlueScore()) + "  -  " +
-                              std::to_string(frame.view.RedScore()) + " Red";
-    if (frame.view.Settings().mode == GameMode::TwoSides)
-        canvas.Text({cx, layout.PanelMin().y + 92.0f * s}, score,
-                    Style(20.0f * s, {0.8f, 0.84f, 0.8f, 1.0f}, TextAlign::Centre));
-}
-
-const char* ActionLabel(HudAction action) {
-    switch (action) {
-        case HudAction::Resume:
-            return "Resume";
-        case HudAction::Quit:
-            return "Quit";
-        case HudAction::NextMatch:
-            return "Next match";
-        case HudAction::Restart:
-            return "Play again";
-        case HudAction::PrevTank:
-            return "< Previous";
-        case HudAction::NextTank:
-            return "Next >";
-        default:
-            return "";
-    }
-}
-
 }  // namespace
 
 float SlideOffset(float age, float slideTime) {
@@ -244,7 +200,6 @@ void DrawHud(Canvas& canvas, const HudFrame& frame) {
             {cx, y - 30.0f * s}, "Spectating",
             Style(15.0f * s, {0.75f, 0.8f, 0.75f, 1.0f}, TextAlign::Centre, TextBaseline::Middle));
     }
-    bool panelDrawn = false;
     for (std::size_t i = 0; i < frame.layout.Count(); ++i) {
         const HudWidget& widget = frame.layout.Widget(i);
         const bool hovered = frame.hovered == &widget;
@@ -257,15 +212,11 @@ void DrawHud(Canvas& canvas, const HudFrame& frame) {
                 break;
             case HudAction::PrevTank:
             case HudAction::NextTank:
-                LabelButton(canvas, widget, ActionLabel(widget.action), hovered, s);
+                LabelButton(canvas, widget,
+                            widget.action == HudAction::PrevTank ? "< Previous" : "Next >", hovered,
+                            s);
                 break;
-            default:
-                if (!panelDrawn) {
-                    CentrePanel(canvas, frame, s);
-                    panelDrawn = true;
-                }
-                LabelButton(canvas, widget, ActionLabel(widget.action), hovered, s,
-                            widget.action != HudAction::Quit);
+            case HudAction::None:
                 break;
         }
     }

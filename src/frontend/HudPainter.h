@@ -6,7 +6,6 @@
 //                  the hovered one lit; while spectating the previous / next buttons
 //   top right      the pause button, the kill feed below it (newest on top, each line
 //                  sliding in and fading), the stat pop-ups sliding in from the edge
-//   centre         the pause panel or the match / series result with their buttons
 #include "frontend/Canvas.h"
 #include "frontend/HudLayout.h"
 

@@ -1,6 +1,7 @@
 // The battle played through the devices: synthesised SDL keyboard and mouse events drive
 // the player's tank, and so does a virtual gamepad.
 #include "BattleWindowFixture.h"
+#include "SyntheticInput.h"
 #include "agent/Tank.h"
 #include "arms/projectiles/Projectile.h"
 #include "frontend/GamepadDevices.h"
@@ -28,39 +29,12 @@ protected:
         }
         return false;
     }
-    void Push(SDL_Event event) {
-        event.common.timestamp = SDL_GetTicks();
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
-    void Key(SDL_Scancode code, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-        e.key.windowID = SDL_GetWindowID(&window->Handle());
-        Push(e);
-    }
-    void MouseTo(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = SDL_GetWindowID(&window->Handle());
-        e.motion.x = x;
-        e.motion.y = y;
-        Push(e);
-    }
-    void RightButton(int x, int y, bool down) { Button(SDL_BUTTON_RIGHT, x, y, down); }
-    void Button(Uint8 button, int x, int y, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.windowID = SDL_GetWindowID(&window->Handle());
-        e.button.button = button;
-        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-        Push(e);
-    }
+    // The window is opened by SetUp, after the fixture is made.
+    SyntheticInput Devices() { return SyntheticInput(window->Handle()); }
+    void Key(SDL_Scancode code, bool down) { Devices().Key(code, down); }
+    void MouseTo(int x, int y) { Devices().MouseTo(x, y); }
+    void RightButton(int x, int y, bool down) { Devices().Button(SDL_BUTTON_RIGHT, x, y, down); }
+    void Button(Uint8 button, int x, int y, bool down) { Devices().Button(button, x, y, down); }
 };
 
 TEST_F(BattleControlsTest, KeysAndTheMouseMoveAimAndFireThePlayersTank) {
@@ -138,7 +112,7 @@ TEST_F(BattleControlsTest, AClickOnAMenuWidgetIsTheMenusAndNeverFiresOrAims) {
         session->Draw(*canvas, nullptr);
         canvas->Flush();
         gui->BeginFrame();
-        DrawBattlePanels(*gui, session->Scene().Menu());
+        DrawBattlePanels(*gui, session->Scene().Menu(), session->View());
         gui->EndFrame();
     };
     MouseTo(1100, 260);

@@ -61,7 +61,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             Frame();
             gui->BeginFrame();
-            DrawBattlePanels(*gui, session->Scene().Menu());
+            DrawBattlePanels(*gui, session->Scene().Menu(), session->View());
             gui->EndFrame();
         }
     }

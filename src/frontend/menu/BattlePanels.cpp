@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/GameSetup.h"
 #include "frontend/Palette.h"
 #include "frontend/menu/GuiLayer.h"
 #include "platform/Clock.h"
+#include "scene/BattleView.h"
 #include "ui/IngameMenu.h"
 
 namespace tanks::frontend {
@@ -78,6 +80,13 @@ void ScorePanel(const GuiLayer& gui, IngameMenu& menu) {
     ImGui::End();
 }
 
+void ShowScores(IngameMenu& menu) {
+    menu.Press([&menu] {
+        menu.ToggleKDPanel(true);
+        menu.ShowKD();
+    });
+}
+
 void ScoresButton(IngameMenu& menu) {
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos({viewport->Pos.x + viewport->Size.x * 0.5f, viewport->Pos.y + 8.0f},
@@ -85,10 +94,7 @@ void ScoresButton(IngameMenu& menu) {
     ImGui::SetNextWindowBgAlpha(0.0f);
     if (ImGui::Begin("##scoresButton", nullptr, kFlags | ImGuiWindowFlags_NoFocusOnAppearing)) {
         if (ImGui::Button("Scores")) {
-            menu.Press([&menu] {
-                menu.ToggleKDPanel(true);
-                menu.ShowKD();
-            });
+            ShowScores(menu);
         }
     }
     ImGui::End();
@@ -113,18 +119,103 @@ void SpeedPanel(IngameMenu& menu) {
     ImGui::End();
 }
 
+// A centred panel with `title` over a dimmed battle; false when ImGui skips it.
+bool BeginCentre(const GuiLayer& gui, const char* id, const std::string& title) {
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    ImGui::GetBackgroundDrawList()->AddRectFilled(
+        viewport->Pos, {viewport->Pos.x + viewport->Size.x, viewport->Pos.y + viewport->Size.y},
+        IM_COL32(0, 0, 0, 110));
+    ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, {0.5f, 0.5f});
+    ImGui::SetNextWindowSizeConstraints({ImGui::GetFontSize() * 14.0f, 0.0f}, {1e6f, 1e6f});
+    if (!ImGui::Begin(id, nullptr, kFlags))
+        return false;
+    ImGui::PushFont(gui.Title());
+    const float width = ImGui::CalcTextSize(title.c_str()).x;
+    ImGui::SetCursorPosX((ImGui::GetWindowSize().x - width) * 0.5f);
+    ImGui::TextUnformatted(title.c_str());
+    ImGui::PopFont();
+    if (ImGui::IsWindowAppearing())
+        ImGui::SetKeyboardFocusHere();
+    return true;
+}
+
+bool Wide(const char* label) {
+    return ImGui::Button(label, {ImGui::GetContentRegionAvail().x, 0.0f});
+}
+
+void TeamScores(const BattleView& view) {
+    if (view.Settings().mode != GameMode::TwoSides)
+        return;
+    ImGui::TextColored(Im(Tint(kBlueTeam, 0.2f)), "Blue %d", view.BlueScore());
+    ImGui::SameLine();
+    ImGui::TextUnformatted("-");
+    ImGui::SameLine();
+    ImGui::TextColored(Im(Tint(kRedTeam, 0.2f)), "%d Red", view.RedScore());
+}
+
+void PausePanel(const GuiLayer& gui, IngameMenu& menu) {
+    if (BeginCentre(gui, "##pause", "Paused")) {
+        if (Wide("Resume"))
+            menu.Press([&menu] { menu.ResumeGameAction(); });
+        if (Wide("Restart"))
+            menu.Press([&menu] { menu.RestartAction(); });
+        if (Wide(menu.soundOnShown ? "Sound: on" : "Sound: off"))
+            menu.ToggleSound(!menu.soundOnShown);
+        if (Wide("Scores"))
+            ShowScores(menu);
+        if (Wide("Quit to the menu"))
+            menu.Press([&menu] { menu.ToMenuAction(); });
+    }
+    ImGui::End();
+}
+
+void MatchResultPanel(const GuiLayer& gui, IngameMenu& menu, const BattleView& view) {
+    if (BeginCentre(gui, "##matchResult", menu.matchResultText)) {
+        TeamScores(view);
+        if (Wide("Next match"))
+            menu.Press([&menu] { menu.NextMatchAction(); });
+        if (Wide("Scores"))
+            ShowScores(menu);
+    }
+    ImGui::End();
+}
+
+void SeriesResultPanel(const GuiLayer& gui, IngameMenu& menu, const BattleView& view) {
+    if (BeginCentre(gui, "##seriesResult", menu.gameResultText)) {
+        TeamScores(view);
+        if (Wide("Play again"))
+            menu.Press([&menu] { menu.RestartAction(); });
+        if (Wide("Scores"))
+            ShowScores(menu);
+        if (Wide("Back to the menu"))
+            menu.ToMenuAction();
+    }
+    ImGui::End();
+}
+
 }  // namespace
 
-void DrawBattlePanels(const GuiLayer& gui, IngameMenu& menu) {
+void DrawBattlePanels(const GuiLayer& gui, IngameMenu& menu, const BattleView& view) {
     ImGui::PushFont(gui.Body());
     const bool resultShown = menu.matchResultShown || menu.gameResultShown;
     if (menu.kdPanelShown)
         ScorePanel(gui, menu);
-    else if (menu.showKDBtnShown && !resultShown)
+    else if (menu.gameResultShown)
+        SeriesResultPanel(gui, menu, view);
+    else if (menu.matchResultShown)
+        MatchResultPanel(gui, menu, view);
+    else if (menu.pausePanelShown)
+        PausePanel(gui, menu);
+    if (!menu.kdPanelShown && menu.showKDBtnShown && !resultShown && !menu.pausePanelShown)
         ScoresButton(menu);
     if (menu.speedUpPanelShown && !menu.pausePanelShown && !menu.kdPanelShown && !resultShown)
         SpeedPanel(menu);
     ImGui::PopFont();
+}
+
+bool PanelsTakeKeys(const IngameMenu& menu) {
+    return menu.pausePanelShown || menu.kdPanelShown || menu.matchResultShown ||
+           menu.gameResultShown;
 }
 
 void DrawNotice(const GuiLayer& gui, const std::string& text, float secondsLeft) {
