@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "agent/BattleContext.h"
 #include "core/GameSetup.h"
 #include "core/World.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "scene/BattleScene.h"
+#include "space/map/ArenaMap.h"
 #include "vocabulary/Config.h"
 
 namespace {
@@ -46,6 +48,36 @@ void BM_SurvivalFrames(benchmark::State& state) {
 }
 // Map 7 is the largest arena (90 x 60); map 0 a small one for comparison.
 BENCHMARK(BM_SurvivalFrames)->Arg(7)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Only the crowded frames of the largest map: 10 or more of its 12 tanks alive. When a
+// battle thins out below that, the next seed's battle takes over (untimed). /0 asks the
+// wall index, /1 the plain scan of every wall; both play the very same frames.
+void BM_CrowdedFrames(benchmark::State& state) {
+    const bool linear = state.range(0) == 1;
+    tanks::GameSetup setup;
+    setup.mode = tanks::GameMode::Survival;
+    setup.totalPlayer = 12;
+    setup.mapIdx = 7;
+    setup.difficulty = tanks::GameDifficulty::Normal;
+    setup.totalMatch = 1;
+    int seed = 1;
+    const auto start = [&] {
+        auto battle = NewBattle(setup, seed++);
+        battle->GetWorld().Context().map->UseLinearWallScan(linear);
+        return battle;
+    };
+    auto battle = start();
+    for (auto _ : state) {
+        battle->Frame(FrameDelta);
+        if (battle->GetWorld().TanksAlive() < 10) {
+            state.PauseTiming();
+            battle = start();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel(linear ? "linear scan" : "index");
+}
+BENCHMARK(BM_CrowdedFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ set -euo pipefail
 sim="$1"
 run() {
     "$sim" battle --map 0 --mode twosides --red 3 --blue 3 --matches 2 --seed 4 --json |
-        grep -v '"speed"\|"wallSeconds"'
+        grep -v '"speed"\|"wallSeconds"\|"medianMicroseconds"'
 }
 first=$(run)
 second=$(run)
@@ -15,7 +15,8 @@ if [[ "$first" != "$second" ]]; then
     diff <(echo "$first") <(echo "$second") >&2 || true
     exit 1
 fi
-for key in '"matches"' '"series"' '"stuck"' '"killFeed"' '"ended": true'; do
+for key in '"matches"' '"series"' '"stuck"' '"killFeed"' '"ended": true' '"frameCost"' \
+    '"tenOrMore"' '"fourToNine"' '"threeOrFewer"'; do
     if ! grep -q "$key" <<<"$first"; then
         echo "battle_test: the JSON has no $key" >&2
         exit 1
@@ -28,7 +29,8 @@ for entry in \
     "survival|was the last tank standing after" "survival|the kill that ended it" \
     "survival|kills as ranked:" "survival|max-health" "survival|hits are damage events" \
     "survival|-- match 2 --" "survival|with the " "teams|side won after" \
-    "teams|the player's side, Red," "teams|Blue won 2 and Red 0 of the 2 matches"; do
+    "teams|the player's side, Red," "teams|Blue won 2 and Red 0 of the 2 matches" \
+    "survival|Frame cost (median by tanks alive): 10 or more no frames, 4 to 9 "; do
     report=${entry%%|*} text=${entry#*|}
     if ! grep -qF -- "$text" <<<"${!report}"; then
         echo "battle_test: the $report report does not say \"$text\":" >&2

@@ -12,6 +12,7 @@
 
 #include "Command.h"
 #include "core/GameSetup.h"
+#include "frame_cost_report.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "scene/BattleScene.h"
@@ -126,6 +127,7 @@ nlohmann::json ReportJson(const SeriesReport& report, double speed, double wallS
             {"stuck", stuck},
             {"gameSeconds", report.gameSeconds},
             {"wallSeconds", wallSeconds},
+            {"frameCost", sim::FrameCostJson(report.frameCosts)},
             {"speed", speed}};
 }
 
@@ -316,6 +318,7 @@ void PrintText(const SeriesReport& report, bool twoSides, double speed, double w
     }
     out << "Speed: " << speed << " game seconds per wall second (" << report.gameSeconds
         << " game s in " << wallSeconds << " s)\n";
+    out << sim::FrameCostText(report.frameCosts);
     std::cout << out.str();
 }
 

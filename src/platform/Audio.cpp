@@ -33,12 +33,40 @@ float AudioClip::Length() const {
 
 // ---- NullAudioBackend ------------------------------------------------------------------
 
+NullAudioBackend::NullAudioBackend() : ring(MaxEvents) {
+    for (Event& slot : ring)
+        slot.clip.reserve(31);  // clip names are short: a slot keeps its room when reused
+}
+
 void NullAudioBackend::Record(Kind kind, const AudioSource& source, const AudioClip* clip,
                               float volume) {
-    if (events.size() >= 2 * MaxEvents)
-        events.erase(events.begin(), events.end() - MaxEvents);  // keep the newest
-    events.push_back({kind, source.Id(), clip != nullptr ? clip->Name() : std::string(),
-                      source.Loop(), volume, source.Mute()});
+    ++counts[static_cast<std::size_t>(kind)];
+    Event& slot = ring[next];
+    slot.kind = kind;
+    slot.sourceId = source.Id();
+    if (clip != nullptr)
+        slot.clip.assign(clip->Name());
+    else
+        slot.clip.clear();
+    slot.loop = source.Loop();
+    slot.volume = volume;
+    slot.muted = source.Mute();
+    next = (next + 1) % MaxEvents;
+    held = std::min(held + 1, MaxEvents);
+}
+
+std::vector<NullAudioBackend::Event> NullAudioBackend::Events() const {
+    std::vector<Event> ordered;
+    ordered.reserve(held);
+    for (std::size_t i = 0; i < held; ++i)
+        ordered.push_back(ring[(next + MaxEvents - held + i) % MaxEvents]);
+    return ordered;
+}
+
+void NullAudioBackend::Clear() {
+    next = 0;
+    held = 0;
+    counts.fill(0);
 }
 
 void NullAudioBackend::Play(const AudioSource& source) {
@@ -63,9 +91,14 @@ void NullAudioBackend::Removed(const AudioSource& source) {
 }
 
 int NullAudioBackend::Count(Kind kind, const std::string& clip) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) {
-        return e.kind == kind && (clip.empty() || e.clip == clip);
-    }));
+    if (clip.empty())
+        return counts[static_cast<std::size_t>(kind)];
+    int found = 0;
+    for (std::size_t i = 0; i < held; ++i) {
+        const Event& e = ring[i];
+        found += e.kind == kind && e.clip == clip ? 1 : 0;
+    }
+    return found;
 }
 
 // ---- Audio -----------------------------------------------------------------------------

@@ -4,8 +4,10 @@
 // Game logic only talks to AudioSource (play once, loop, volume, mute) and AudioClip
 // (samples made in code). Every request goes to the installed AudioBackend: the front
 // end installs one that plays through the sound card; by default the NullAudioBackend
-// plays nothing and records what was asked, so tests can check it.
+// plays nothing, counts what was asked and keeps the newest requests, so tests can check it.
 // One AudioListener (the tracked tank's) may be enabled at a time.
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,12 +50,13 @@ public:
     virtual void Removed(const AudioSource& source) = 0;
 };
 
-// Records the requests and plays nothing. It keeps the most recent MaxEvents requests
-// at least (older ones are dropped), so a long headless battle does not grow without end.
+// Plays nothing. It counts the requests of each kind and keeps the newest MaxEvents of
+// them in a ring, so a headless series of any length stays at the same small memory.
 class NullAudioBackend : public AudioBackend {
 public:
-    static constexpr std::size_t MaxEvents = 1u << 12;
+    static constexpr std::size_t MaxEvents = 64;
     enum class Kind { Play, PlayOneShot, Stop, Changed, Removed };
+    static constexpr std::size_t KindCount = 5;
     struct Event {
         Kind kind;
         int sourceId;
@@ -63,8 +66,8 @@ public:
         bool muted;
     };
 
-    // The log has its full room from the start, so recording never allocates.
-    NullAudioBackend() { events.reserve(2 * MaxEvents); }
+    // The ring has its full room from the start, so recording does not allocate.
+    NullAudioBackend();
 
     void Play(const AudioSource& source) override;
     void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) override;
@@ -72,14 +75,19 @@ public:
     void Changed(const AudioSource& source) override;
     void Removed(const AudioSource& source) override;
 
-    const std::vector<Event>& Events() const { return events; }
-    // The number of requests of a kind, optionally only for one clip.
+    // The requests the ring still holds, oldest first (a copy).
+    std::vector<Event> Events() const;
+    // The number of requests of a kind since Clear. With a clip: only among the requests
+    // the ring still holds.
     int Count(Kind kind, const std::string& clip = {}) const;
-    void Clear() { events.clear(); }
+    void Clear();
 
 private:
     void Record(Kind kind, const AudioSource& source, const AudioClip* clip, float volume);
-    std::vector<Event> events;
+    std::vector<Event> ring;  // MaxEvents slots; `next` is the slot written next
+    std::size_t next = 0;
+    std::size_t held = 0;  // slots in use
+    std::array<int, KindCount> counts{};
 };
 
 class Audio {

@@ -1,5 +1,7 @@
 #include "scene/SeriesRunner.h"
 
+#include <chrono>
+
 #include "agent/BattleStats.h"
 #include "agent/Tank.h"
 #include "core/World.h"
@@ -44,7 +46,12 @@ MatchReport SeriesRunner::PlayMatch(int index) {
     float time = 0.0f;
     float nextCheck = 0.0f;
     while (!world.HasShownMatch() && time < options.maxMatchTime) {
+        const int alive = world.TanksAlive();
+        const auto began = std::chrono::steady_clock::now();
         scene.Frame(options.frameDelta);
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - began;
+        report.frameCosts.Add(alive, took.count());
         time += options.frameDelta;
         if (time >= nextCheck) {  // twice a second is enough to see a 20 s stall
             stuck.Check(world.Entities(), unwatched, index, time);

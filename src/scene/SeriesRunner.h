@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/StuckDetector.h"
+#include "scene/FrameCosts.h"
 #include "vocabulary/Config.h"
 
 namespace tanks {
@@ -66,6 +67,7 @@ struct SeriesReport {
     std::vector<KillReport> kills;      // the same kills with their match and weapon
     std::vector<StuckReport> stuck;
     double gameSeconds = 0.0;
+    FrameCosts frameCosts;  // what each frame cost on this machine, by tanks alive
 };
 
 struct SeriesOptions {

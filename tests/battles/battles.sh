@@ -16,8 +16,10 @@ status=0
 for entry in "${cases[@]}"; do
     name="${entry%%|*}" args="${entry#*|}"
     file="$here/golden/map$map-$name.json"
+    # The machine's own figures (speed, wall time, frame costs) are left out.
     # shellcheck disable=SC2086
-    report=$("$sim" battle --map "$map" $args --json | grep -v '^  "speed"\|^  "wallSeconds"')
+    report=$("$sim" battle --map "$map" $args --json |
+        grep -v '^  "speed"\|^  "wallSeconds"' | sed '/^  "frameCost": {$/,/^  },\{0,1\}$/d')
     if [[ "$action" == record ]]; then
         printf '%s\n' "$report" >"$file"
     elif ! difference=$(diff <(printf '%s\n' "$report") "$file" 2>&1); then
