@@ -24,7 +24,8 @@ Color BeyondArenaColour(const PaintContext& ctx, const MapScene& scene);
 
 void DrawFloor(const PaintContext& ctx, const BattleView& view);
 void DrawWalls(const PaintContext& ctx, const BattleView& view);
-// The same for a scene with no battle in it (the set-up panel's map picture).
+// The same for a scene with no battle in it (the set-up panel's map picture, the map
+// editor).
 void DrawFloor(const PaintContext& ctx, const MapScene& scene);
 void DrawWalls(const PaintContext& ctx, const MapScene& scene);
 

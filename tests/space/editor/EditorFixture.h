@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "DataCopy.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "space/editor/MapManager.h"
@@ -16,23 +17,10 @@ namespace tanks::test {
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        static int counter = 0;
-        const fs::path shipped = Resources::DataDir();
-        ASSERT_FALSE(shipped.empty());
-        folder = fs::temp_directory_path() /
-                 ("tanks-edit-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::copy(shipped / "Map", folder / "Map", fs::copy_options::recursive);
-        fs::copy(shipped / "Scene", folder / "Scene", fs::copy_options::recursive);
-        Resources::SetDataDir(folder);
+        data = std::make_unique<DataCopy>();
+        folder = data->Folder();
     }
-    void TearDown() override {
-        Resources::SetDataDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    void TearDown() override { data.reset(); }
 
     std::unique_ptr<MapManager> Open(int map, bool isNew = false) {
         std::string error;
@@ -46,6 +34,7 @@ protected:
     }
 
     LogCapture log;
+    std::unique_ptr<DataCopy> data;
     std::filesystem::path folder;
 };
 
