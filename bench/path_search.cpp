@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,10 +40,23 @@ std::unique_ptr<Arena> LoadLargestMap() {
     return Arena::Load(largest);
 }
 
+// The 8 fixed pairs spread over the map, and with `randomPairs` as many seeded random pairs
+// of walkable nodes anywhere on it beside them.
 struct SearchFixture {
-    SearchFixture()
+    explicit SearchFixture(int randomPairs = 0)
         : arena(LoadLargestMap()), boost(*arena->map), pairs(test::SpreadPairs(*arena->map)) {
         searches.Fit(*arena->map);
+        std::vector<const Node*> open;
+        for (const auto& node : arena->map->GetNodes()) {
+            if (node != nullptr && node->walkable)
+                open.push_back(node.get());
+        }
+        std::mt19937 rng(15u);
+        std::uniform_int_distribution<std::size_t> pick(0, open.size() - 1);
+        for (int i = 0; i < randomPairs; ++i) {
+            const Node* start = open[pick(rng)];
+            pairs.emplace_back(start, open[pick(rng)]);
+        }
     }
     std::unique_ptr<Arena> arena;
     test::BoostGridGraph boost;
@@ -68,7 +82,7 @@ bool CostsAgree(benchmark::State& state, SearchFixture& f) {
 }
 
 void BM_AStar_Ours(benchmark::State& state) {
-    SearchFixture f;
+    SearchFixture f(static_cast<int>(state.range(0)));
     if (!CostsAgree(state, f)) {
         return;
     }
@@ -84,10 +98,11 @@ void BM_AStar_Ours(benchmark::State& state) {
     state.counters["expanded"] = static_cast<double>(expanded);
     state.counters["pairs"] = static_cast<double>(f.pairs.size());
 }
-BENCHMARK(BM_AStar_Ours)->Unit(benchmark::kMicrosecond);
+// /0: the 8 fixed pairs; /64: with 64 random pairs beside them.
+BENCHMARK(BM_AStar_Ours)->Arg(0)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 void BM_AStar_Boost(benchmark::State& state) {
-    SearchFixture f;
+    SearchFixture f(static_cast<int>(state.range(0)));
     if (!CostsAgree(state, f)) {
         return;
     }
@@ -99,7 +114,7 @@ void BM_AStar_Boost(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(f.arena->map->GetNodes().size());
     state.counters["pairs"] = static_cast<double>(f.pairs.size());
 }
-BENCHMARK(BM_AStar_Boost)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStar_Boost)->Arg(0)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 // Nearest health from the first blue spawn point of each map.
 void BM_NearestHealth(benchmark::State& state) {
