@@ -9,6 +9,7 @@ namespace {
 constexpr std::size_t kReservedVertices = 16384;
 // SDL takes int vertex counts; flush long before reaching them.
 constexpr std::size_t kFlushVertices = 1u << 20;
+constexpr std::size_t kReservedRuns = 1024;
 
 constexpr SDL_Color Transparent(SDL_Color c) {
     return {c.r, c.g, c.b, 0};
@@ -29,6 +30,7 @@ float SignedArea2(std::span<const Vector2> points) {
 GeometryBatch::GeometryBatch(SDL_Renderer& target) : renderer(target) {
     vertices.reserve(kReservedVertices);
     indices.reserve(kReservedVertices * 3);
+    runs.reserve(kReservedRuns);
     normals.reserve(1024);
 }
 
@@ -37,6 +39,17 @@ void GeometryBatch::SetTexture(SDL_Texture* value) {
         return;
     Flush();
     texture = value;
+}
+
+void GeometryBatch::StartRun(SDL_Texture* runTexture, bool opaque) {
+    if (!runs.empty() && runs.back().texture == runTexture && runs.back().opaque == opaque)
+        return;
+    const Run run{runTexture, opaque, indices.size(), static_cast<int>(vertices.size()), -1};
+    if (!runs.empty() && runs.back().firstIndex == indices.size()) {
+        runs.back() = run;  // an empty run: reuse it
+        return;
+    }
+    runs.push_back(run);
 }
 
 void GeometryBatch::SetSolidTexture(SDL_Texture* atlas, Vector2 whiteTexel) {
@@ -54,7 +67,27 @@ int GeometryBatch::AddVertex(Vector2 p, SDL_Color colour, Vector2 uv) {
     return static_cast<int>(vertices.size()) - 1;
 }
 
+// Zig-zags across the polygon from its first corner to the far side, rather than fanning
+// out from one corner into long slivers that each span most of the shape.
+void GeometryBatch::AddInterior(int base, int corners, int stride) {
+    int left = 0, right = corners - 1;
+    for (bool fromLeft = true; right - left > 1; fromLeft = !fromLeft) {
+        if (fromLeft) {
+            AddTriangle(base + stride * left, base + stride * (left + 1), base + stride * right);
+            ++left;
+        } else {
+            AddTriangle(base + stride * left, base + stride * (right - 1), base + stride * right);
+            --right;
+        }
+    }
+}
+
 void GeometryBatch::AddTriangle(int a, int b, int c) {
+    if (runs.empty())
+        StartRun(texture, false);
+    Run& run = runs.back();
+    run.lowestVertex = std::min({run.lowestVertex, a, b, c});
+    run.highestVertex = std::max({run.highestVertex, a, b, c});
     indices.push_back(a);
     indices.push_back(b);
     indices.push_back(c);
@@ -83,12 +116,13 @@ void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour
     if (n < 3 || colour.a == 0)
         return;
     SetTexture(solidTexture);
+    const bool opaque = colour.a == SDL_ALPHA_OPAQUE;
     const int base = static_cast<int>(vertices.size());
     if (feather <= 0.0f) {
         for (Vector2 p : points)
             AddVertex(p, colour);
-        for (int i = 1; i + 1 < static_cast<int>(n); ++i)
-            AddTriangle(base, base + i, base + i + 1);
+        StartRun(opaque ? nullptr : solidTexture, opaque);
+        AddInterior(base, static_cast<int>(n), 1);
         return;
     }
     ComputeEdgeNormals(points);
@@ -97,8 +131,9 @@ void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour
         AddVertex(points[i] - normals[i] * half, colour);               // inner: 2i
         AddVertex(points[i] + normals[i] * half, Transparent(colour));  // outer: 2i + 1
     }
-    for (int i = 1; i + 1 < static_cast<int>(n); ++i)
-        AddTriangle(base, base + 2 * i, base + 2 * i + 2);
+    StartRun(opaque ? nullptr : solidTexture, opaque);
+    AddInterior(base, static_cast<int>(n), 2);
+    StartRun(solidTexture, false);
     for (int i = 0; i < static_cast<int>(n); ++i) {
         const int j = (i + 1) % static_cast<int>(n);
         const int in0 = base + 2 * i, in1 = base + 2 * j;
@@ -114,6 +149,7 @@ void GeometryBatch::FillRing(Vector2 centre, float innerRadius, float outerRadiu
     if (outerRadius <= innerRadius || segments < 3 || colour.a == 0)
         return;
     SetTexture(solidTexture);
+    StartRun(solidTexture, false);
     const float half = std::min(feather * 0.5f, (outerRadius - innerRadius) * 0.5f);
     // Four loops from the inside out: clear, solid, solid, clear.
     const float radii[4] = {std::max(innerRadius - half, 0.0f), innerRadius + half,
@@ -142,6 +178,7 @@ void GeometryBatch::FillGlow(Vector2 centre, float radius, int segments, SDL_Col
     if (radius <= 0.0f || segments < 3 || colour.a == 0)
         return;
     SetTexture(solidTexture);
+    StartRun(solidTexture, false);
     // Two loops: full colour at the centre, half way at half the radius, clear at the rim,
     // so the light falls off smoothly rather than linearly.
     SDL_Color mid = colour;
@@ -167,6 +204,7 @@ void GeometryBatch::FillGlow(Vector2 centre, float radius, int segments, SDL_Col
 
 void GeometryBatch::TexturedQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
                                  SDL_Color colour) {
+    StartRun(texture, false);
     const int a = AddVertex(min, colour, uvMin);
     const int b = AddVertex({max.x, min.y}, colour, {uvMax.x, uvMin.y});
     const int c = AddVertex(max, colour, uvMax);
@@ -178,13 +216,29 @@ void GeometryBatch::TexturedQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector
 void GeometryBatch::Flush() {
     if (indices.empty()) {
         vertices.clear();
+        runs.clear();
         return;
     }
-    SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
-    ++submissions;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(&renderer, &blend);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        const std::size_t end = r + 1 < runs.size() ? runs[r + 1].firstIndex : indices.size();
+        if (end == run.firstIndex)
+            continue;
+        // Each call is given only the vertices its run uses: the renderer reads all it gets.
+        for (std::size_t i = run.firstIndex; i < end; ++i)
+            indices[i] -= run.lowestVertex;
+        SDL_SetRenderDrawBlendMode(&renderer, run.opaque ? SDL_BLENDMODE_NONE : blend);
+        SDL_RenderGeometry(&renderer, run.texture, vertices.data() + run.lowestVertex,
+                           run.highestVertex - run.lowestVertex + 1,
+                           indices.data() + run.firstIndex, static_cast<int>(end - run.firstIndex));
+        ++submissions;
+    }
+    SDL_SetRenderDrawBlendMode(&renderer, blend);
     vertices.clear();
     indices.clear();
+    runs.clear();
 }
 
 }  // namespace tanks::frontend

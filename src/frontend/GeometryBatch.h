@@ -4,7 +4,9 @@
 // Coordinates here are renderer pixels. Filled shapes get a feathered edge: the outline
 // is pushed out and in by half the feather width and the colour fades to transparent
 // across it, which smooths edges by one pixel (anti-aliasing) or, with a wide feather,
-// makes a soft shadow. The buffers keep their capacity between frames, so a steady frame
+// makes a soft shadow. The inside of an opaque shape is sent apart, untextured and
+// unblended: the software renderer then writes its pixels straight, many times faster
+// than it blends them. The buffers keep their capacity between frames, so a steady frame
 // allocates nothing.
 #include <SDL.h>
 
@@ -46,9 +48,23 @@ public:
     long long Submissions() const { return submissions; }
 
 private:
+    // Triangles drawn alike, in the order they were added: from `firstIndex` on, up to the
+    // next run's.
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // untextured and unblended
+        std::size_t firstIndex = 0;
+        int lowestVertex = 0, highestVertex = -1;  // of those its triangles use
+    };
+
+    // Later triangles go in a run drawn this way.
+    void StartRun(SDL_Texture* runTexture, bool opaque);
     int AddVertex(Vector2 p, SDL_Color colour);  // a solid one
     int AddVertex(Vector2 p, SDL_Color colour, Vector2 uv);
     void AddTriangle(int a, int b, int c);
+    // The inside of a convex polygon whose `corners` vertices start at `base`, `stride`
+    // apart.
+    void AddInterior(int base, int corners, int stride);
     void ComputeEdgeNormals(std::span<const Vector2> points);
 
     SDL_Renderer& renderer;
@@ -57,6 +73,7 @@ private:
     Vector2 whiteUv;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<Run> runs;
     std::vector<Vector2> normals;  // scratch: per-vertex offset directions
     long long submissions = 0;
 };

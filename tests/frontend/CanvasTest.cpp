@@ -6,6 +6,7 @@
 #include "frontend/Camera.h"
 #include "frontend/FontAtlas.h"
 #include "frontend/ImageCompare.h"
+#include "frontend/Palette.h"
 #include "frontend/Screenshot.h"
 #include "frontend/Window.h"
 
@@ -198,14 +199,46 @@ TEST_F(CanvasTest, OutlinedTextKeptFromAnEarlierFrameIsRedrawnWhenItChanges) {
     EXPECT_GT(CompareImages(before, changed, 24).fractionOver, 0.0);
 }
 
-TEST_F(CanvasTest, AFrameOfShapesAndTextGoesToTheRendererInOneCall) {
+TEST_F(CanvasTest, TranslucentShapesAndTextGoToTheRendererInOneCall) {
     const long long before = canvas->Batch().Submissions();
     for (int i = 0; i < 20; ++i) {
-        canvas->Circle({static_cast<float>(i) - 10, 0}, 0.4f, {1, 0, 0, 1});
+        canvas->Circle({static_cast<float>(i) - 10, 0}, 0.4f, {1, 0, 0, 0.5f});
         canvas->Text({static_cast<float>(i) - 10, 1}, "name", {0.3f});
     }
     canvas->Flush();
     EXPECT_EQ(canvas->Batch().Submissions() - before, 1);
+}
+
+// Opaque insides are sent apart from the blended edges, text and translucent shapes; what
+// is drawn later must still cover what was drawn earlier.
+TEST_F(CanvasTest, OpaqueAndBlendedShapesStackInTheOrderDrawn) {
+    const Color red = Color::FromBytes(255, 0, 0), blue = Color::FromBytes(0, 0, 255);
+    canvas->Rect({-3, -1}, {3, 1}, red);
+    canvas->Rect({-1, -1}, {1, 1}, WithAlpha(blue, 0.5f));
+    canvas->Circle({2, 0}, 0.5f, blue);
+    canvas->Rect({1.8f, -0.2f}, {2.2f, 0.2f}, WithAlpha(Color::FromBytes(255, 255, 255), 0.5f));
+    canvas->Circle({-2, 0}, 0.5f, {0, 1, 0, 0.5f});
+    canvas->Rect({-2.2f, -0.2f}, {-1.8f, 0.2f}, red);
+    const Image image = Shot();
+    struct Probe {
+        Vector2 world;
+        Rgb colour;
+    };
+    const Probe probes[] = {
+        {{-2.7f, 0.7f}, {255, 0, 0}},  // opaque alone
+        {{0, 0}, {128, 0, 128}},       // translucent over opaque
+        {{2, 0.35f}, {0, 0, 255}},     // opaque over opaque
+        {{2, 0}, {128, 128, 255}},     // translucent over a later opaque shape
+        {{-2, 0.35f}, {128, 128, 0}},  // translucent over opaque
+        {{-2, 0}, {255, 0, 0}},        // opaque over translucent
+    };
+    for (const Probe& probe : probes) {
+        const Rgb got = At(image, camera, probe.world);
+        for (std::size_t c = 0; c < 3; ++c) {
+            EXPECT_NEAR(got[c], probe.colour[c], 3)
+                << "at " << probe.world.x << "," << probe.world.y << " channel " << c;
+        }
+    }
 }
 
 }  // namespace
