@@ -57,6 +57,20 @@ Key KeyFromScancode(SDL_Scancode scancode) {
             return Key::LeftControl;
         case SDL_SCANCODE_RCTRL:
             return Key::RightControl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_KP_PLUS:
+            return Key::KeypadPlus;
+        case SDL_SCANCODE_KP_MINUS:
+            return Key::KeypadMinus;
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return Key::KeypadMultiply;
+        case SDL_SCANCODE_KP_DIVIDE:
+            return Key::KeypadDivide;
+        case SDL_SCANCODE_KP_PERIOD:
+            return Key::KeypadPeriod;
         default:
             return RunKey(scancode);
     }

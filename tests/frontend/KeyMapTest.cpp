@@ -36,9 +36,18 @@ TEST(KeyMapTest, ScancodesMapToTheGamesKeys) {
         {SDL_SCANCODE_RSHIFT, Key::RightShift},
         {SDL_SCANCODE_LCTRL, Key::LeftControl},
         {SDL_SCANCODE_RCTRL, Key::RightControl},
+        {SDL_SCANCODE_LALT, Key::LeftAlt},
+        {SDL_SCANCODE_RALT, Key::RightAlt},
+        {SDL_SCANCODE_KP_9, Key::Num9},
+        {SDL_SCANCODE_KP_PLUS, Key::KeypadPlus},
+        {SDL_SCANCODE_KP_MINUS, Key::KeypadMinus},
+        {SDL_SCANCODE_KP_MULTIPLY, Key::KeypadMultiply},
+        {SDL_SCANCODE_KP_DIVIDE, Key::KeypadDivide},
+        {SDL_SCANCODE_KP_PERIOD, Key::KeypadPeriod},
         {SDL_SCANCODE_CAPSLOCK, Key::Unknown},
         {SDL_SCANCODE_F13, Key::Unknown},
-        {SDL_SCANCODE_LALT, Key::Unknown},
+        {SDL_SCANCODE_KP_EQUALS, Key::Unknown},
+        {SDL_SCANCODE_LGUI, Key::Unknown},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KeyFromScancode(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
