@@ -37,7 +37,8 @@ HudState BattleSession::CurrentHudState() const {
 
 void BattleSession::ReadPointer() {
     layout.Build(camera.Viewport(), CurrentHudState());
-    hovered = scheme == ControlScheme::Keyboard ? layout.Hit(input.PointerPosition()) : nullptr;
+    // The gamepad has no pointer; a finger's tap moves the pointer as the mouse does.
+    hovered = scheme != ControlScheme::Gamepad ? layout.Hit(input.PointerPosition()) : nullptr;
     input.SetPointerOverWidget(hovered != nullptr);
     if (hovered != nullptr && input.GetMouseButtonDown(MouseButton::Left))
         Act(*hovered);

@@ -49,6 +49,7 @@ void InputTranslator::ReleaseAll() {
         input.SetMouseButton(static_cast<MouseButton>(b), false);
     if (sticks != nullptr)
         sticks->ReleaseAll();
+    tapping.reset();
 }
 
 bool InputTranslator::Handle(const SDL_Event& event) {
@@ -122,7 +123,17 @@ void InputTranslator::OnFinger(const SDL_TouchFingerEvent& finger) {
                         finger.y * static_cast<float>(output.height)};
     const auto id = static_cast<std::int64_t>(finger.fingerId);
     if (finger.type == SDL_FINGERDOWN) {
-        sticks->PointerDown(id, pixel);
+        if (sticks->PointerDown(id, pixel) || tapping)
+            return;
+        tapping = id;
+        input.SetPointer(pixel);
+        input.SetMouseButton(MouseButton::Left, true);
+    } else if (tapping == id) {
+        input.SetPointer(pixel);
+        if (finger.type == SDL_FINGERUP) {
+            input.SetMouseButton(MouseButton::Left, false);
+            tapping.reset();
+        }
     } else if (finger.type == SDL_FINGERMOTION) {
         sticks->PointerMove(id, pixel);
     } else {

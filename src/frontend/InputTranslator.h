@@ -5,13 +5,16 @@
 // high-DPI screen are more (SetPixelScale from Window::PixelScaleX/Y). Finger events come
 // in fractions of the window (SetOutputSize). With touch sticks set, fingers drive them,
 // and so does the left mouse button when the mouse stands in for a finger; a press that
-// takes a stick is not also reported as a click. The mouse events SDL makes up from
-// touches are ignored, so a finger never counts twice.
+// takes a stick is not also reported as a click. A finger that goes down off the sticks
+// is a tap: it moves the pointer there and holds the left button until it goes up, so a
+// widget under it is clicked. The mouse events SDL makes up from touches are ignored, so
+// a finger never counts twice.
 //
 // Per frame: BeginFrame(), then Handle() for each event.
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "frontend/PixelSize.h"
 #include "frontend/TouchSticks.h"
@@ -53,6 +56,7 @@ private:
     bool mouseDrivesSticks = false;
     float scaleX = 1.0f;
     float scaleY = 1.0f;
+    std::optional<std::int64_t> tapping;  // the finger that holds the left button
     PixelSize output{1280, 720};
     float wheel = 0.0f;
 };

@@ -4,7 +4,10 @@
 #include "SyntheticInput.h"
 #include "agent/Tank.h"
 #include "arms/projectiles/Projectile.h"
+#include "arms/weapons/Weapon.h"
+#include "arms/weapons/WeaponSystem.h"
 #include "frontend/GamepadDevices.h"
+#include "frontend/TouchSticks.h"
 #include "frontend/menu/BattlePanels.h"
 #include "frontend/menu/GuiLayer.h"
 #include "ui/IngameMenu.h"
@@ -139,6 +142,47 @@ TEST_F(BattleControlsTest, AClickOnAMenuWidgetIsTheMenusAndNeverFiresOrAims) {
     EXPECT_FALSE(PlayerShotInFlight());
     EXPECT_GT(Vector2::Dot(Player().Heading(), heading), 0.999f);
     gui.reset();
+}
+
+TEST_F(BattleControlsTest, AFingerTapOnAWeaponButtonChoosesItAndNeitherAimsNorFires) {
+    TouchSticks sticks(Input::Main().MoveStick(), Input::Main().AimStick());
+    sticks.SetLayout(TouchSticks::LayoutFor(window->OutputSize()));
+    translator.SetTouchSticks(&sticks, true);
+    Start(0, ControlScheme::Touch, false);
+    Frame();
+    WeaponSystem& weapons = Player().GetWeaponSystem();
+    weapons.AddWeapon(ItemType::Shotgun);
+    weapons.ChangeWeapon(ItemType::Shotgun);
+    ASSERT_EQ(weapons.CurrentWeapon()->Type(), ItemType::Shotgun);
+    Frame();
+    const HudWidget* blaster = nullptr;
+    for (std::size_t i = 0; i < session->Layout().Count(); ++i) {
+        const HudWidget& widget = session->Layout().Widget(i);
+        if (widget.action == HudAction::Weapon &&
+            widget.weapon == static_cast<int>(ItemType::Blaster))
+            blaster = &widget;
+    }
+    ASSERT_NE(blaster, nullptr);
+    const Vector2 heading = Player().Heading();
+    const Vector2 at = blaster->Centre();
+    auto finger = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = at.x / static_cast<float>(window->OutputSize().width);
+        e.tfinger.y = at.y / static_cast<float>(window->OutputSize().height);
+        Push(e);
+    };
+    finger(SDL_FINGERDOWN);
+    Frame();
+    finger(SDL_FINGERUP);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(weapons.CurrentWeapon()->Type(), ItemType::Blaster);
+    EXPECT_FALSE(sticks.IsHeld(TouchSticks::Stick::Aim));
+    EXPECT_FALSE(PlayerShotInFlight());
+    EXPECT_GT(Vector2::Dot(Player().Heading(), heading), 0.999f);
+    translator.SetTouchSticks(nullptr, false);
 }
 
 // A gamepad made in software: SDL sees it as plugged in.

@@ -150,6 +150,32 @@ TEST_F(InputTranslatorTest, FingersDriveTheTouchSticks) {
     EXPECT_TRUE(input.MoveStick().IsHeld());
 }
 
+TEST_F(InputTranslatorTest, AFingerOffTheSticksTapsWhereItIsAndLeavesTheSticksAlone) {
+    translator.SetOutputSize({1000, 500});
+    sticks.SetLayout({{100, 400}, {900, 400}, 50});
+    translator.SetTouchSticks(&sticks, false);
+    PushFinger(SDL_FINGERDOWN, 21, 0.5f, 0.9f);  // between the sticks
+    PushFinger(SDL_FINGERDOWN, 22, 0.1f, 0.8f);  // on the move stick, while tapping
+    Frame();
+    EXPECT_TRUE(input.GetMouseButtonDown(MouseButton::Left));
+    EXPECT_EQ(input.PointerPosition(), Vector2(500, 450));
+    EXPECT_TRUE(input.MoveStick().IsHeld());
+    EXPECT_FALSE(input.AimStick().IsHeld());
+    PushFinger(SDL_FINGERDOWN, 23, 0.3f, 0.2f);  // a second tap waits for the first to end
+    PushFinger(SDL_FINGERMOTION, 21, 0.52f, 0.9f);
+    PushFinger(SDL_FINGERMOTION, 22, 0.15f, 0.8f);
+    Frame();
+    EXPECT_TRUE(input.GetMouseButton(MouseButton::Left));
+    EXPECT_EQ(input.PointerPosition(), Vector2(520, 450));
+    EXPECT_EQ(input.MoveStick().Direction(), Vector2(1, 0));
+    PushFinger(SDL_FINGERUP, 23, 0.3f, 0.2f);
+    PushFinger(SDL_FINGERUP, 21, 0.52f, 0.9f);
+    Frame();
+    EXPECT_TRUE(input.GetMouseButtonUp(MouseButton::Left));
+    EXPECT_FALSE(input.GetMouseButton(MouseButton::Left));
+    EXPECT_TRUE(input.MoveStick().IsHeld());
+}
+
 TEST_F(InputTranslatorTest, TheMouseStandsInForAFingerAndItsStickPressIsNoClick) {
     sticks.SetLayout({{100, 600}, {1180, 600}, 80});
     translator.SetTouchSticks(&sticks, true);
