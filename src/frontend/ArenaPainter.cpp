@@ -116,6 +116,8 @@ void DrawSurface(const PaintContext& ctx, const ShapeMesh& mesh, bool shadowPass
     }
 }
 
+// The band along the arena's edge. On a lit arena it is drawn in the ambient light under
+// the light pools, so it is lit by them as the floor is.
 void DrawBorder(const PaintContext& ctx, const MapScene& scene) {
     const Vector2 c = ArenaCentre(scene);
     const Vector2 inner = BorderHalf(scene) - Vector2{kBorderInside, kBorderInside};
@@ -178,6 +180,8 @@ void DrawFloor(const PaintContext& ctx, const MapScene& scene) {
     if (ctx.viewMax.y > hi.y)
         canvas.Rect({lo.x, hi.y}, {hi.x, ctx.viewMax.y}, outside);
     DrawGrid(ctx, scene, floor);
+    if (ctx.lights != nullptr)
+        DrawBorder(ctx, scene);
 }
 
 void DrawWalls(const PaintContext& ctx, const BattleView& view) {
@@ -193,7 +197,8 @@ void DrawWalls(const PaintContext& ctx, const MapScene& scene) {
         if (shadow)
             ctx.canvas.EndShadow();
     }
-    DrawBorder(ctx, scene);
+    if (ctx.lights == nullptr)
+        DrawBorder(ctx, scene);
 }
 
 }  // namespace tanks::frontend

@@ -2,7 +2,8 @@
 // Draws the arena from the battle view: the floor (tinted by the scene's floor colour,
 // dark on the lit map) with a faint grid that fades as the view zooms out, and the walls
 // (the border and every wall shape's surface) in warm stone with a soft shadow and a
-// darker rim along their edge. Blocked cells are not drawn in the game.
+// darker rim along their edge. Blocked cells are not drawn in the game. On a lit arena the
+// border's band is drawn with the floor, under the light pools, so they light it too.
 #include "frontend/PaintContext.h"
 
 namespace tanks {
