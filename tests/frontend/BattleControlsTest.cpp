@@ -171,7 +171,7 @@ TEST_F(BattleControlsTest, AFingerTapOnAWeaponButtonChoosesItAndNeitherAimsNorFi
         e.tfinger.fingerId = 7;
         e.tfinger.x = at.x / static_cast<float>(window->OutputSize().width);
         e.tfinger.y = at.y / static_cast<float>(window->OutputSize().height);
-        Push(e);
+        Devices().Push(e);
     };
     finger(SDL_FINGERDOWN);
     Frame();
