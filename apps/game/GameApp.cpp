@@ -15,6 +15,7 @@
 #include "frontend/WindowSettings.h"
 #include "frontend/menu/BattlePanels.h"
 #include "frontend/menu/ScreenshotFolder.h"
+#include "platform/AtomicFile.h"
 #include "platform/Preferences.h"
 
 namespace tanks::game {
@@ -113,6 +114,7 @@ void GameApp::StartBattle(bool fromMenu, bool watch) {
     setup.Init(Preferences::Main());
     if (fromMenu) {
         request.scheme = menu->Scheme();
+        request.watch = watch;
         const bool touch = request.scheme == ControlScheme::Touch;
         translator.SetTouchSticks(touch ? &sticks : nullptr, true);
         menu.reset();
@@ -127,10 +129,28 @@ void GameApp::StartBattle(bool fromMenu, bool watch) {
     }
     frontend::ApplyRequest(setup, request);
     BattleOptions battleOptions = frontend::PrepareBattle(request);
-    battleOptions.userDrivenByBot = options.benchFrames > 0 || watch;
+    battleOptions.userDrivenByBot =
+        battleOptions.userDrivenByBot || options.benchFrames > 0 || watch;
     battleOptions.advertising = &adverts;
+    battleOptions.spectate = battleOptions.spectate || watch;
+    if (!options.events.empty() && !events) {
+        // One log for every battle of the session, each opened by its match starts.
+        events = std::make_unique<EventLog>(eventText, request.seed);
+    }
+    battleOptions.events = events.get();
     battle = std::make_unique<frontend::BattleSession>(setup, battleOptions, request.scheme, input,
                                                        camera);
+}
+
+bool GameApp::SaveEvents() {
+    if (!events)
+        return true;
+    std::string error;
+    if (!WriteFileAtomically(options.events, eventText.str(), &error)) {
+        std::cerr << "tanks: event log not written: " << error << '\n';
+        return false;
+    }
+    return true;
 }
 
 GameApp::~GameApp() {
@@ -331,7 +351,7 @@ int GameApp::RunBench() {
               << "draw:   " << draw.Summary() << "\n"
               << "paused: " << static_cast<int>(cpu / std::max(wall, 1e-6) * 100.0 + 0.5)
               << "% of one processor\n";
-    return 0;
+    return SaveEvents() ? 0 : 1;
 }
 
 int GameApp::Run() {
@@ -372,6 +392,8 @@ int GameApp::Run() {
             pacer.WaitForNextFrame();
     }
     StoreSettings();
+    if (!SaveEvents() && exitCode == 0)
+        exitCode = 1;
     return exitCode;
 }
 }  // namespace tanks::game

@@ -11,6 +11,7 @@
 // While minimised nothing is drawn and the loop sleeps in SDL_WaitEvent; while paused it
 // redraws only when an event comes or a tenth of a second has passed.
 #include <memory>
+#include <sstream>
 
 #include "GameOptions.h"
 #include "frontend/BattleSession.h"
@@ -29,6 +30,7 @@
 #include "frontend/menu/MenuScreen.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
+#include "scene/EventLog.h"
 #include "ui/Advertising.h"
 
 namespace tanks::game {
@@ -73,6 +75,8 @@ private:
     void StoreSettings();
     // The --bench-frames run; the exit code.
     int RunBench();
+    // Writes the --events log; false (after saying why) when it could not be written.
+    bool SaveEvents();
 
     GameOptions options;
     frontend::BattleRequest request;
@@ -92,6 +96,8 @@ private:
     std::unique_ptr<frontend::GuiLayer> gui;
     std::unique_ptr<frontend::MapPreview> preview;
     std::unique_ptr<frontend::MenuScreen> menu;
+    std::ostringstream eventText;
+    std::unique_ptr<EventLog> events;  // null without --events
     std::unique_ptr<frontend::BattleSession> battle;
     bool backPressed = false;  // Escape or a gamepad's B this frame, for the menu
     bool screenshotKey = false;

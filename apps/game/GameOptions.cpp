@@ -11,7 +11,7 @@ frontend::BattleRequest GameOptions::Request(ControlScheme storedScheme) const {
         request.mode = *mode == "twosides" ? GameMode::TwoSides : GameMode::Survival;
     request.seed = seed;
     request.scheme = scheme.value_or(storedScheme);
-    return request;
+    return watch ? frontend::WatchRequest(request) : request;
 }
 
 void AddGameOptions(CLI::App& app, GameOptions& options) {
@@ -36,6 +36,11 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
                    "possible, print the update and draw times and the CPU use while paused, "
                    "and exit")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--watch", options.watch,
+                 "Watch a battle of bots only: the player's tank is driven by a bot's mind");
+    app.add_option("--events", options.events,
+                   "Write the battle's events to FILE, one JSON object per line, when the game "
+                   "ends");
 }
 
 }  // namespace tanks::game

@@ -21,10 +21,13 @@ struct GameOptions {
     std::string screenshot;               // a PNG written after `frames` frames, then exit
     int frames = 1;                       // [Limit: >= 1] with --screenshot
     int benchFrames = 0;  // > 0: that many frames of a 12-tank battle, then the timings
+    bool watch = false;   // every tank is a bot; the camera and speed controls are on
+    std::string events;   // the battle event log's file; empty: no log
 
     // A battle was asked for on the command line: it starts at once, without the menu.
     bool GoesStraightIn() const {
-        return battle || map.has_value() || mode.has_value() || seed.has_value() || benchFrames > 0;
+        return battle || watch || map.has_value() || mode.has_value() || seed.has_value() ||
+               benchFrames > 0;
     }
     bool TakesScreenshot() const { return !screenshot.empty(); }
     // A seeded run or a screenshot: every frame counts as 1/60 s, not the wall time it

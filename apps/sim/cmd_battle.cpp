@@ -13,9 +13,11 @@
 #include "Command.h"
 #include "core/GameSetup.h"
 #include "frame_cost_report.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "scene/BattleScene.h"
+#include "scene/EventLog.h"
 #include "scene/SeriesRunner.h"
 #include "vocabulary/Config.h"
 
@@ -40,6 +42,7 @@ struct BattleArgs {
     float maxTime = 600.0f;
     float frameDelta = 1.0f / 60.0f;
     std::string player = "bot";
+    std::string events;  // the event log's file; empty: no log
     bool json = false;
 };
 
@@ -94,7 +97,8 @@ nlohmann::json TankJson(const TankReport& tank) {
             {"items", {{"health", tank.healthPicked}, {"weapons", tank.weaponsPicked}}}};
 }
 
-nlohmann::json ReportJson(const SeriesReport& report, double speed, double wallSeconds) {
+nlohmann::json ReportJson(const SeriesReport& report, std::uint32_t seed, double speed,
+                          double wallSeconds) {
     nlohmann::json matches = nlohmann::json::array();
     for (const MatchReport& match : report.matches) {
         nlohmann::json tanks = nlohmann::json::array();
@@ -123,6 +127,7 @@ nlohmann::json ReportJson(const SeriesReport& report, double speed, double wallS
               {"finished", !report.result.empty()},
               {"blueScore", report.blueScore},
               {"redScore", report.redScore}}},
+            {"seed", seed},
             {"killFeed", report.killFeed},
             {"stuck", stuck},
             {"gameSeconds", report.gameSeconds},
@@ -298,10 +303,12 @@ constexpr const char* Legend =
     "hits can exceed shots; dealt and taken are the health taken from others and lost; "
     "picked counts the items picked up.\n";
 
-void PrintText(const SeriesReport& report, bool twoSides, double speed, double wallSeconds) {
+void PrintText(const SeriesReport& report, bool twoSides, std::uint32_t seed, double speed,
+               double wallSeconds) {
     std::ostringstream out;
     out.setf(std::ios::fixed);
     out.precision(2);
+    out << "Seed: " << seed << "\n";
     const int total = static_cast<int>(report.matches.size());
     for (const MatchReport& match : report.matches) {
         PrintMatchResult(out, match, total, twoSides);
@@ -330,9 +337,13 @@ int RunBattle(const BattleArgs& args) {
     Clock::Main().Reset();
 
     const auto began = std::chrono::steady_clock::now();
+    std::ostringstream eventText;
+    EventLog events(eventText, seed);
     BattleOptions options;
-    options.lockstepPaths = args.seed.has_value();
+    // Lockstep searches even for a drawn seed: the printed seed repeats the run exactly.
+    options.lockstepPaths = true;
     options.userDrivenByBot = args.player == "bot";
+    options.events = args.events.empty() ? nullptr : &events;
     BattleScene scene(setup, options);
     SeriesOptions series;
     series.frameDelta = args.frameDelta;
@@ -344,10 +355,17 @@ int RunBattle(const BattleArgs& args) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const double speed = wallSeconds > 0.0 ? report.gameSeconds / wallSeconds : 0.0;
 
+    if (!args.events.empty()) {
+        std::string error;
+        if (!WriteFileAtomically(args.events, eventText.str(), &error)) {
+            std::cerr << "tanks-sim: " << error << "\n";
+            return 1;
+        }
+    }
     if (args.json) {
-        std::cout << ReportJson(report, speed, wallSeconds).dump(2) << "\n";
+        std::cout << ReportJson(report, seed, speed, wallSeconds).dump(2) << "\n";
     } else {
-        PrintText(report, setup.mode == GameMode::TwoSides, speed, wallSeconds);
+        PrintText(report, setup.mode == GameMode::TwoSides, seed, speed, wallSeconds);
     }
     return 0;
 }
@@ -380,8 +398,8 @@ SimCommand battle{
         cmd.add_option("--hit-ally", args->hitAlly, "Friendly fire: on or off")
             ->check(OneOf(OnOff));
         cmd.add_option("--seed", args->seed,
-                       "Seed of the random source (default: a fresh one each run); searches "
-                       "then run in lockstep, so equal seeds give equal output")
+                       "Seed of the random source (default: a fresh one each run, printed in "
+                       "the report); searches run in lockstep, so equal seeds give equal output")
             ->check(Between(0, 4294967295.0, true));
         cmd.add_option("--max-time", args->maxTime, "Game seconds per match before giving up")
             ->check(Above(0, 86400));
@@ -390,6 +408,8 @@ SimCommand battle{
         cmd.add_option("--player", args->player,
                        "bot: the player's tank is driven by a bot's mind; idle: it stands still")
             ->check(OneOf({"bot", "idle"}));
+        cmd.add_option("--events", args->events,
+                       "Write the battle's events to FILE, one JSON object per line");
         cmd.add_flag("--json", args->json, "Print JSON");
         cmd.footer(
             "The defaults above are the simulator's own (a 12-tank survival on normal). The "

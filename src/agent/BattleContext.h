@@ -13,6 +13,7 @@ class ShotSink;
 class PoolManager;
 class Dispatcher;
 class BattleStats;
+class BattleObserver;
 class PathManager;
 class ArenaMap;
 class TriggerSystem;
@@ -25,8 +26,9 @@ struct BattleContext {
     PoolManager* pools = nullptr;    // weapons, projectiles and effects to lend
     SoundManager* sounds = nullptr;  // the clips and the sound switch; null: silence
     Dispatcher* dispatcher = nullptr;
-    BattleStats* stats = nullptr;  // null: no figures are recorded
-    PathManager* paths = nullptr;  // the path searches; null: every search fails at once
+    BattleStats* stats = nullptr;        // null: no figures are recorded
+    BattleObserver* observer = nullptr;  // the event log; null: nobody watches
+    PathManager* paths = nullptr;        // the path searches; null: every search fails at once
     // The grid (the path worker reads it through const look-ups only; random walkable
     // nodes are drawn on the frame thread); null: no map (hand-built tests).
     ArenaMap* map = nullptr;

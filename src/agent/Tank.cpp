@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "agent/BattleContext.h"
+#include "agent/BattleObserver.h"
 #include "agent/BattleStats.h"
 #include "agent/Battlefield.h"
 #include "agent/BotInfo.h"
@@ -312,17 +313,23 @@ Vector2 Tank::ShotPos() const {
 
 // ---- Damage, death and levels ---------------------------------------------------------------
 
-void Tank::ReceiveDmg(float value, Tank* attacker) {
+void Tank::ReceiveDmg(float value, Tank* attacker, ItemType kind) {
     // Every counted hit costs at least 1 health, whatever the defence.
     const float loss = std::max(value - defence, 1.0f);
     SetHealth(health - loss);
     if (BattleStats* stats = context->stats) {
         stats->RecordHit(attacker, *this, loss);
     }
+    if (BattleObserver* observer = context->observer) {
+        observer->Hit(attacker, *this, kind, loss);
+    }
     Battlefield& world = Field();
     if (health <= 0.0f && IsAlive() && world.TanksAlive() > 0) {
         SetHealth(0.0f);
         SetDead();
+        if (BattleObserver* observer = context->observer) {
+            observer->Died(*this, attacker, kind);
+        }
         if (isPossessed) {
             // The player no longer senses anything: show every tank again.
             for (Tank* bot : world.Tanks()) {
@@ -469,7 +476,7 @@ void Tank::HandleProjectileHit(const Telegram& msg) {
         if (BattleStats* stats = context->stats) {
             stats->RecordHitWeapon(*this, projectile->Weapon());
         }
-        ReceiveDmg(projectile->Damage(), shooter);
+        ReceiveDmg(projectile->Damage(), shooter, projectile->Weapon());
     }
     if (status == Status::Dead) {
         ++dead;

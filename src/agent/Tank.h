@@ -80,8 +80,9 @@ public:
     // Puts the idle (volume 0.25) or driving (0.5) engine loop on the movement source.
     void UpdateSound(bool idle);
 
-    // Damage by a counted hit: at least 1 health per hit; may kill the tank.
-    void ReceiveDmg(float value, Tank* attacker);
+    // Damage by a counted hit: at least 1 health per hit; may kill the tank. `kind` is the
+    // weapon kind of the projectile (0 when unknown), told to the battle's observer.
+    void ReceiveDmg(float value, Tank* attacker, ItemType kind = ItemType{});
     // Health item: never above MaxHealth.
     void IncreaseHealth(float value);
     // Level-up check after a credited kill (only with levels on).

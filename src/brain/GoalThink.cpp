@@ -3,6 +3,9 @@
 #include <array>
 #include <limits>
 
+#include "agent/BattleContext.h"
+#include "agent/BattleObserver.h"
+#include "agent/Tank.h"
 #include "entity/Telegram.h"
 #include "platform/Random.h"
 
@@ -53,6 +56,7 @@ void GoalThink::Arbitrate() {
 void GoalThink::HandleInstantEvaluator() {
     for (const auto& evaluator : instantEvaluators) {
         const float desirability = evaluator->CalculateDesirability(Owner());
+        evaluator->KeepScore(desirability);
         if (desirability >= bestValue) {  // a later evaluator wins a tie
             bestValue = desirability;
             mostDesirable = evaluator.get();
@@ -68,6 +72,7 @@ void GoalThink::NextArbitration() {
 void GoalThink::HandleWaitingEvaluator() {
     GoalEvaluator& evaluator = *waitingEvaluators[static_cast<std::size_t>(currentEvaluatorIdx)];
     const float desirability = evaluator.CalculateDesirability(Owner());
+    evaluator.KeepScore(desirability);
     if (desirability > bestValue) {  // an instant evaluator wins a tie
         bestValue = desirability;
         mostDesirable = &evaluator;
@@ -77,7 +82,27 @@ void GoalThink::HandleWaitingEvaluator() {
         return;
     }
     isArbitrating = false;
+    const Goal* before = FrontMost();
+    const int previous = before != nullptr ? static_cast<int>(before->GetGoalType()) : -1;
     mostDesirable->SetGoal(Owner());
+    if (BattleObserver* observer = Owner().Context().observer)
+        TellChoice(*observer, previous);
+}
+
+void GoalThink::TellChoice(BattleObserver& observer, int previous) const {
+    const Goal* after = FrontMost();
+    const int chosen = after != nullptr ? static_cast<int>(after->GetGoalType()) : -1;
+    if (chosen == previous)
+        return;
+    std::array<StrategyScore, MaxEvaluators> scores{};
+    std::size_t count = 0;
+    for (const auto* list : {&instantEvaluators, &waitingEvaluators}) {
+        for (const auto& evaluator : *list) {
+            if (count < scores.size())
+                scores[count++] = {evaluator->Installs(), evaluator->LastScore()};
+        }
+    }
+    observer.GoalChanged(Owner(), previous, chosen, std::span(scores.data(), count));
 }
 
 GoalStatus GoalThink::Process() {

@@ -19,6 +19,8 @@
 
 namespace tanks {
 
+class BattleObserver;
+
 class GoalThink : public GoalComposite {
 public:
     // Draws the three character biases from the shared random source, in order b1, b2, b3.
@@ -48,7 +50,12 @@ public:
         return waitingEvaluators;
     }
 
+    // No brain rates more strategies than this.
+    static constexpr std::size_t MaxEvaluators = 4;
+
 private:
+    // Tells the observer of a change of the top-level goal, with the arbitration's scores.
+    void TellChoice(BattleObserver& observer, int previous) const;
     // Biases b1, b2, b3.
     GoalThink(Tank& bot, const std::array<float, 3>& biases);
     void Arbitrate();

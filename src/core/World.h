@@ -193,6 +193,7 @@ public:
     // The player's tank is driven by a bot's mind (the simulator's battles without a
     // person): it is initialised as a computer tank and updated like one.
     void SetUserDrivenByBot(bool value) { userDrivenByBot = value; }
+    bool UserDrivenByBot() const { return userDrivenByBot; }
 
     // ---- A match assembled by hand (tests and tools) -----------------------------------------
     struct MatchState {
@@ -216,6 +217,8 @@ public:
     static constexpr float CameraOffsetY = 8.0f;
 
 private:
+    // Counts a shot in the battle's figures and tells the observer of it.
+    void RecordShot(const Tank& shooter, ItemType weapon, Vector2 target);
     // Creation steps.
     // The camera, unless given.
     void CreateSceneParts();

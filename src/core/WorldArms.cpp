@@ -1,5 +1,6 @@
 // The world's shots and effects: projectiles and effects from their pools into the world's
 // lists, the muzzle flash, and the camera shake when the player's tank fires.
+#include "agent/BattleObserver.h"
 #include "agent/BattleStats.h"
 #include "agent/Tank.h"
 #include "arms/pools/PoolManager.h"
@@ -30,13 +31,19 @@ void LaunchInto(std::vector<Projectile*>& projectiles, Projectile* projectile) {
 
 }  // namespace
 
+void World::RecordShot(const Tank& shooter, ItemType weapon, Vector2 target) {
+    if (context.stats)
+        context.stats->RecordShot(shooter, weapon);
+    if (context.observer)
+        context.observer->Shot(shooter, weapon, target);
+}
+
 void World::AddBolt(Tank& shooter, Vector2 target, float maxDist) {
     PoolManager* pools = context.pools;
     if (!pools)
         return;
     LaunchInto(projectiles, pools->GetBolt(shooter, target, maxDist));
-    if (context.stats)
-        context.stats->RecordShot(shooter, ItemType::Blaster);
+    RecordShot(shooter, ItemType::Blaster, target);
     AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     if (&shooter == userEntity && screenShake)
         screenShake->Shake(shooter.Pos(), ShotShakeMagnitude, ShotShakeDuration);
@@ -49,8 +56,7 @@ void World::AddShotGunPellet(Tank& shooter, Vector2 target, float maxDist, bool 
     LaunchInto(projectiles, pools->GetPellet(shooter, target, maxDist));
     if (!effect)
         return;
-    if (context.stats)
-        context.stats->RecordShot(shooter, ItemType::Shotgun);  // one shell, the first pellet
+    RecordShot(shooter, ItemType::Shotgun, target);  // one shell, the first pellet
     AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     if (&shooter == userEntity && screenShake)
         screenShake->Shake(shooter.Pos(), ShotShakeMagnitude, ShotShakeDuration);
@@ -59,8 +65,7 @@ void World::AddShotGunPellet(Tank& shooter, Vector2 target, float maxDist, bool 
 void World::AddRocket(Tank& shooter, Vector2 target, float maxDist) {
     if (PoolManager* pools = context.pools) {
         LaunchInto(projectiles, pools->GetRocket(shooter, target, maxDist));
-        if (context.stats)
-            context.stats->RecordShot(shooter, ItemType::Rocket);
+        RecordShot(shooter, ItemType::Rocket, target);
         AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     }
 }
@@ -68,8 +73,7 @@ void World::AddRocket(Tank& shooter, Vector2 target, float maxDist) {
 void World::AddRailGunSlug(Tank& shooter, Vector2 target, float maxDist) {
     if (PoolManager* pools = context.pools) {
         LaunchInto(projectiles, pools->GetSlug(shooter, target, maxDist));
-        if (context.stats)
-            context.stats->RecordShot(shooter, ItemType::RailGun);
+        RecordShot(shooter, ItemType::RailGun, target);
         AddFiredExplosion(MuzzleOf(shooter), shooter, target);
     }
 }

@@ -20,7 +20,14 @@ BattleOptions PrepareBattle(const BattleRequest& request) {
         Random::Seed(*request.seed);
         options.lockstepPaths = true;
     }
+    options.userDrivenByBot = request.watch;
+    options.spectate = request.watch;
     return options;
+}
+
+BattleRequest WatchRequest(BattleRequest request) {
+    request.watch = true;
+    return request;
 }
 
 }  // namespace tanks::frontend

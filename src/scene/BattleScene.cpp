@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
+#include "scene/EventLog.h"
 #include "space/map/ArenaMap.h"
 #include "space/map/MapScene.h"
 #include "space/map/SceneFile.h"
@@ -45,6 +46,9 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     context.dispatcher = dispatcher.get();
     context.paths = pathManager.get();
     context.stats = &figures;
+    context.observer = options.events;
+    events = options.events;
+    spectate = options.spectate;
     world = std::make_unique<World>(setup, context, botFactory.get());
     world->SetUserDrivenByBot(options.userDrivenByBot);
     context.map = arena.get();
@@ -59,12 +63,16 @@ BattleScene::BattleScene(GameSetup& setup, BattleOptions options) {
     pathManager->Start();
     world->Start();
     figures.Prepare(world->Tanks());
+    if (events != nullptr)
+        events->MatchStarted(*world);
     if (setup.hasFOV) {
         vision->Init(*world->UserEntity());
     } else {
         vision->Hide();
     }
     menu->InitKD();
+    if (spectate)
+        input->ToggleSwitchCamActions(true);
 }
 
 void BattleScene::CreateDisplays(GameSetup& setup, Advertising& ads) {
@@ -103,6 +111,8 @@ BattleView BattleScene::View() const {
 }
 
 void BattleScene::MatchEnded(bool win) {
+    if (events != nullptr)
+        events->MatchEnded();
     menu->ShowMatchResult(win);
 }
 
@@ -111,10 +121,12 @@ void BattleScene::SeriesEnded(int result) {
 }
 
 void BattleScene::SpectatorControls(bool shown) {
-    input->ToggleSwitchCamActions(shown);
+    input->ToggleSwitchCamActions(shown || spectate);
 }
 
 void BattleScene::MatchStarted() {
+    if (events != nullptr)
+        events->MatchStarted(*world);
     input->ResetInfo();
 }
 
@@ -132,6 +144,8 @@ void BattleScene::Frame(float realSeconds) {
     clock.Tick(realSeconds);
     pathManager->BeginFrame();
     world->Update(clock.DeltaTime());
+    if (events != nullptr)
+        events->FrameDone();
     if (world->Setup().hasFOV) {
         vision->MUpdate();
     }

@@ -36,6 +36,7 @@ class MapScene;
 class UserInput;
 class VisionField;
 class Advertising;
+class EventLog;
 
 struct BattleOptions {
     // Path searches run inline before each frame (a seeded simulation, tests) instead of
@@ -45,6 +46,11 @@ struct BattleOptions {
     bool userDrivenByBot = false;
     // Where the in-match menu asks for adverts; none are shown when null.
     Advertising* advertising = nullptr;
+    // The camera and game-speed controls are shown all along, not only once the player's
+    // tank is destroyed (watch mode).
+    bool spectate = false;
+    // Hears every event of the battle (null: none is logged). Outlives the scene.
+    EventLog* events = nullptr;
 };
 
 class BattleScene final : private MatchDisplay {
@@ -107,6 +113,8 @@ private:
     std::unique_ptr<UserInput> input;
     std::unique_ptr<IngameMenu> menu;
     std::unique_ptr<VisionField> vision;
+    EventLog* events = nullptr;
+    bool spectate = false;
     // Destroyed first: the worker stops before the grid, the triggers and the tanks go.
     std::unique_ptr<PathManager> pathManager;
 };

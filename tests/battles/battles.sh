@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Seeded battles are the regression anchor: every map in both modes, a few seeds and
-# settings, each series compared with the recorded report (timing fields left out).
+# settings, each series compared with the recorded report (timing fields and the seed,
+# which the case names already, left out).
 #   battles.sh check|record path/to/tanks-sim MAP
 set -euo pipefail
 action="$1" sim="$2" map="$3"
@@ -19,7 +20,7 @@ for entry in "${cases[@]}"; do
     # The machine's own figures (speed, wall time, frame costs) are left out.
     # shellcheck disable=SC2086
     report=$("$sim" battle --map "$map" $args --json |
-        grep -v '^  "speed"\|^  "wallSeconds"' | sed '/^  "frameCost": {$/,/^  },\{0,1\}$/d')
+        grep -v '^  "speed"\|^  "wallSeconds"\|^  "seed"' | sed '/^  "frameCost": {$/,/^  },\{0,1\}$/d')
     if [[ "$action" == record ]]; then
         printf '%s\n' "$report" >"$file"
     elif ! difference=$(diff <(printf '%s\n' "$report") "$file" 2>&1); then

@@ -1,6 +1,7 @@
 #include "arms/triggers/TriggerHealthGiver.h"
 
 #include "agent/BattleContext.h"
+#include "agent/BattleObserver.h"
 #include "agent/BattleStats.h"
 #include "agent/Tank.h"
 #include "platform/Random.h"
@@ -25,9 +26,12 @@ void TriggerHealthGiver::Setup(float health, Vector2 pos, int nodeIdx) {
 void TriggerHealthGiver::Try(Tank& tank) {
     if (!CanBeTakenBy(tank))
         return;
+    const float healthBefore = tank.Health();
     tank.IncreaseHealth(healthGiven);
     if (BattleStats* stats = tank.Context().stats)
         stats->RecordItem(tank, ItemType::Health);
+    if (BattleObserver* observer = tank.Context().observer)
+        observer->ItemPicked(tank, ItemType::Health, healthBefore);
     DeActivate();
 }
 

@@ -1,6 +1,7 @@
 #include "arms/triggers/TriggerWeaponGiver.h"
 
 #include "agent/BattleContext.h"
+#include "agent/BattleObserver.h"
 #include "agent/BattleStats.h"
 #include "agent/Tank.h"
 #include "arms/weapons/WeaponSystem.h"
@@ -20,9 +21,12 @@ void TriggerWeaponGiver::Setup(ItemType wpType, Vector2 pos, int nodeIdx) {
 void TriggerWeaponGiver::Try(Tank& tank) {
     if (!CanBeTakenBy(tank))
         return;
+    const float healthBefore = tank.Health();
     tank.GetWeaponSystem().AddWeapon(weaponType);
     if (BattleStats* stats = tank.Context().stats)
         stats->RecordItem(tank, weaponType);
+    if (BattleObserver* observer = tank.Context().observer)
+        observer->ItemPicked(tank, weaponType, healthBefore);
     DeActivate();
 }
 

@@ -45,4 +45,16 @@ void GetHealthGoalEvaluator::SetGoal(Tank& bot) {
     bot.GetBrain().AddGoalGetItem(ItemType::Health);
 }
 
+int ExploreGoalEvaluator::Installs() const {
+    return static_cast<int>(GoalType::Explore);
+}
+
+int AttackTargetGoalEvaluator::Installs() const {
+    return static_cast<int>(GoalType::AttackTarget);
+}
+
+int GetHealthGoalEvaluator::Installs() const {
+    return static_cast<int>(GoalType::GetItem);
+}
+
 }  // namespace tanks

@@ -18,9 +18,15 @@ public:
     virtual void SetGoal(Tank& bot) = 0;
 
     float CharacterBias() const { return characterBias; }
+    // The GoalType value of the strategy this evaluator installs.
+    virtual int Installs() const = 0;
+    // The score of the last rating (0 before the first), kept for onlookers.
+    float LastScore() const { return lastScore; }
+    void KeepScore(float score) { lastScore = score; }
 
 protected:
     float characterBias;
+    float lastScore = 0.0f;
 };
 
 // Explore the map: a small constant desirability, so that a bot with nothing better to do
@@ -30,6 +36,7 @@ public:
     using GoalEvaluator::GoalEvaluator;
     float CalculateDesirability(Tank& bot) override;
     void SetGoal(Tank& bot) override;
+    int Installs() const override;
 };
 
 // Attack the current target: grows with health and with the rounds of the strong weapons.
@@ -38,6 +45,7 @@ public:
     using GoalEvaluator::GoalEvaluator;
     float CalculateDesirability(Tank& bot) override;
     void SetGoal(Tank& bot) override;
+    int Installs() const override;
 };
 
 // Fetch health: waits for the item search to learn how far the nearest health item is.
@@ -47,6 +55,7 @@ public:
     float CalculateDesirability(Tank& bot) override;
     void InitCalculating(Tank& bot) override;
     void SetGoal(Tank& bot) override;
+    int Installs() const override;
 };
 
 }  // namespace tanks
