@@ -36,8 +36,14 @@ void PrintNoDisplay() {
 }  // namespace
 
 int RunGame(const GameOptions& options) {
-    std::unique_ptr<GameApp> app = GameApp::Open(options);
-    return app ? app->Run() : 1;
+    try {
+        std::unique_ptr<GameApp> app = GameApp::Open(options);
+        return app ? app->Run() : 1;
+    } catch (const std::exception& e) {
+        // A missing data folder or a malformed map or scene file: said in one line.
+        std::cerr << "tanks: " << e.what() << '\n';
+        return 1;
+    }
 }
 
 GameApp::GameApp(const GameOptions& gameOptions, Input& playerInput)

@@ -36,14 +36,20 @@ fs::path ExecutableDir() {
     return fs::path(std::string(buffer.data(), static_cast<std::size_t>(n))).parent_path();
 }
 
-bool ChosenByEnvironment() {
+// TANKS_DATA when it is set (an empty value counts as unset).
+const char* DataEnv() {
     const char* env = std::getenv("TANKS_DATA");
-    return env != nullptr && IsDir(env);
+    return env != nullptr && *env != '\0' ? env : nullptr;
+}
+
+// TANKS_DATA chose the data folder; one that names no folder is an error, not passed over.
+bool ChosenByEnvironment() {
+    return DataEnv() != nullptr;
 }
 
 fs::path SearchDataDir() {
-    if (ChosenByEnvironment())
-        return std::getenv("TANKS_DATA");
+    if (const char* env = DataEnv())
+        return IsDir(env) ? fs::path(env) : fs::path();
     fs::path exeDir = ExecutableDir();
     if (fs::path beside = exeDir / "data"; IsDir(beside))
         return beside;
@@ -108,6 +114,15 @@ fs::path Resources::DataDir() {
     return SearchDataDir();
 }
 
+std::string Resources::DataDirProblem() {
+    if (!DataDir().empty())
+        return {};
+    if (const char* env = DataEnv())
+        return std::string("TANKS_DATA names \"") + env + "\", which is not a folder";
+    return "no data folder found beside " + ExecutableDir().string() +
+           " (TANKS_DATA names another)";
+}
+
 void Resources::SetDataDir(fs::path dir) {
     std::lock_guard lock(DirMutex());
     if (dir.empty()) {
@@ -138,7 +153,7 @@ std::optional<std::string> Resources::LoadText(std::string_view resourcePath, st
     };
     fs::path root = DataDir();
     if (root.empty())
-        return fail("no data folder found (set TANKS_DATA)");
+        return fail(DataDirProblem());
     std::optional<fs::path> file = Find(resourcePath);
     if (!file)
         return fail("not found in " + root.string());

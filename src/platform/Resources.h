@@ -4,8 +4,9 @@
 // The data folder is, in order: the folder named by the environment variable
 // TANKS_DATA; a folder `data` beside the running executable; `../share/tanks` from the
 // executable's folder (an installed program); the source tree's data folder when the
-// build defines TANKS_DATA_DIR. A resource path names a file under it, with or without
-// its extension (".xml", ".txt", ".json" are tried in that order).
+// build defines TANKS_DATA_DIR. A TANKS_DATA that names no folder is an error (no data
+// folder), never passed over for another. A resource path names a file under it, with or
+// without its extension (".xml", ".txt", ".json" are tried in that order).
 // A missing resource is a result (no value), never a crash.
 //
 // Maps the editor saved for this user (in UserDataDir(), when the shipped data folder
@@ -22,6 +23,8 @@ class Resources {
 public:
     // The data folder in use; empty when none was found.
     static std::filesystem::path DataDir();
+    // Why there is no data folder, for messages; empty when there is one.
+    static std::string DataDirProblem();
     // Uses `dir` from now on (tests and tools); an empty path goes back to the search.
     static void SetDataDir(std::filesystem::path dir);
     // The user's own data folder: $XDG_DATA_HOME/tanks, else ~/.local/share/tanks; empty

@@ -39,14 +39,26 @@ TEST_F(ResourcesFixture, AMissingResourceIsAResultNamingIt) {
     EXPECT_FALSE(Resources::Find("Map/9"));
 }
 
-TEST(Resources, TheEnvironmentNamesTheDataFolderWhenItExists) {
+TEST(Resources, TheEnvironmentNamesTheDataFolderAndAMissingOneIsAnError) {
     testing::TempDir dir;
+    std::ofstream(dir / "plain-file") << "not a folder";
     const char* old = std::getenv("TANKS_DATA");
     std::string saved = old != nullptr ? old : "";
     ::setenv("TANKS_DATA", dir.Path().c_str(), 1);
     EXPECT_EQ(Resources::DataDir(), dir.Path());
-    ::setenv("TANKS_DATA", (dir / "missing").c_str(), 1);
-    EXPECT_NE(Resources::DataDir(), dir / "missing");  // skipped for the next place
+    EXPECT_EQ(Resources::DataDirProblem(), "");
+    for (const std::string& wrong : {(dir / "missing").string(), (dir / "plain-file").string()}) {
+        ::setenv("TANKS_DATA", wrong.c_str(), 1);
+        // Not passed over for the data folder beside the program: that would hide the typo.
+        EXPECT_EQ(Resources::DataDir(), std::filesystem::path());
+        std::string problem = "TANKS_DATA names \"" + wrong + "\", which is not a folder";
+        EXPECT_EQ(Resources::DataDirProblem(), problem);
+        std::string error;
+        EXPECT_FALSE(Resources::LoadText("Map/3", &error));
+        EXPECT_EQ(error, "resource \"Map/3\": " + problem);
+    }
+    ::setenv("TANKS_DATA", "", 1);  // empty: as if unset
+    EXPECT_NE(Resources::DataDir(), std::filesystem::path());
     if (old != nullptr) {
         ::setenv("TANKS_DATA", saved.c_str(), 1);
     } else {

@@ -211,18 +211,37 @@ TEST(ArenaGrid, AnArenaWithoutAWalkableNodeIsRefused) {
 
 TEST(ArenaGrid, NodesThatDoNotFitTheGridAreRefused) {
     LogCapture quiet;
-    NodeArray nodes;
-    for (int i = 0; i < 5; ++i) {
-        nodes.push_back(std::make_unique<Node>(i, true, Vector3(), i, 0, 10, NodeType::Normal));
-    }
-    ArenaMap map({10.0f, 6.0f}, 0.5f, nullptr);
-    try {
-        map.Setup(std::move(nodes), "Map/4");
-        FAIL() << "no error";
-    } catch (const MapError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Map/4: the Nodes section has 5 nodes but the scene's grid of 10 x 6 cells "
-                  "needs 60");
+    struct Case {
+        int count;    // nodes in the list, row-major over a 4 x 3 grid
+        int badSlot;  // the node that lists (badX, badY) instead of its own cell; -1: none
+        int badX, badY;
+        std::string message;
+    };
+    const Case cases[] = {
+        {5, -1, 0, 0,
+         "Map/4: the Nodes section has 5 nodes but the scene's grid of 4 x 3 cells needs 12"},
+        {12, 7, 4, 1,
+         "Map/4: node 7 lists the cell (4, 1), outside the scene's grid of 4 x 3 cells"},
+        {12, 0, 0, -1,
+         "Map/4: node 0 lists the cell (0, -1), outside the scene's grid of 4 x 3 cells"},
+        {12, 11, 2000000000, -2000000000,
+         "Map/4: node 11 lists the cell (2000000000, -2000000000), outside the scene's grid of "
+         "4 x 3 cells"},
+    };
+    for (const Case& c : cases) {
+        NodeArray nodes;
+        for (int i = 0; i < c.count; ++i) {
+            bool bad = i == c.badSlot;
+            nodes.push_back(std::make_unique<Node>(i, true, Vector3(), bad ? c.badX : i % 4,
+                                                   bad ? c.badY : i / 4, 10, NodeType::Normal));
+        }
+        ArenaMap map({4.0f, 3.0f}, 0.5f, nullptr);
+        try {
+            map.Setup(std::move(nodes), "Map/4");
+            ADD_FAILURE() << "no error for: " << c.message;
+        } catch (const MapError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
     }
 }
 

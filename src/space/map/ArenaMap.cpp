@@ -63,6 +63,15 @@ void ArenaMap::CheckNodes(const std::string& origin) const {
                        " nodes but the scene's grid of " + std::to_string(gridSizeX) + " x " +
                        std::to_string(gridSizeY) + " cells needs " + std::to_string(expected));
     }
+    for (const auto& node : nodes) {
+        if (node && (node->gridX < 0 || node->gridX >= gridSizeX || node->gridY < 0 ||
+                     node->gridY >= gridSizeY)) {
+            throw MapError(name + ": node " + std::to_string(node->id) + " lists the cell (" +
+                           std::to_string(node->gridX) + ", " + std::to_string(node->gridY) +
+                           "), outside the scene's grid of " + std::to_string(gridSizeX) + " x " +
+                           std::to_string(gridSizeY) + " cells");
+        }
+    }
     if (WalkableCount() == 0) {
         throw MapError(name + ": no node is walkable, so no tank can be placed on the map");
     }

@@ -15,8 +15,9 @@
 // (NodeFromWorldPoint, nodes, neighbours, walls). GetRandomMovableNode uses a shared
 // scratch list and belongs to the frame thread.
 //
-// Set-up raises MapError for nodes that do not fit the scene's grid and for an arena
-// without a single walkable node (a random-node search could never end on it).
+// Set-up raises MapError for nodes that do not fit the scene's grid (too few or too
+// many, or a cell outside it) and for an arena without a single walkable node (a random-node search
+// could never end on it).
 //
 // All roundings are to the nearest integer, halves to even.
 #include <optional>

@@ -20,6 +20,9 @@ public:
     // Open ground costs this much to enter; a cell under a wall this much before the blur.
     static constexpr int OpenCost = 10;
     static constexpr int WallCost = 250;
+    // The dearest a map file may make a node, so that no path over a grid of a million
+    // cells adds up to more than an int holds.
+    static constexpr int MaxCost = 1000;
 
     Node(int newId, bool _walkable, Vector3 _worldPos, int _gridX, int _gridY, int _cost,
          NodeType _type);

@@ -30,6 +30,10 @@ void ReadNodes(const XmlRead& read, const pugi::xml_document& doc, MapInfo& info
         int x = read.Int(child, XmlKey::NodeGridX);
         int y = read.Int(child, XmlKey::NodeGridY);
         int c = read.Int(child, XmlKey::NodeCost);
+        if (c < 0 || c > Node::MaxCost) {
+            read.Fail(child, "the cost " + std::to_string(c) + " is outside 0 to " +
+                                 std::to_string(Node::MaxCost));
+        }
         int t = read.Int(child, XmlKey::Type);
         nodes.push_back(std::make_unique<Node>(k, walkable, Vector3(px, py, 0.0f), x, y, c,
                                                static_cast<NodeType>(t)));
@@ -68,10 +72,12 @@ void ReadItems(const XmlRead& read, const pugi::xml_document& doc, MapInfo& info
         float x = read.Float(child, XmlKey::PosX);
         float y = read.Float(child, XmlKey::PosY);
         float t = read.Float(child, XmlKey::Type);
-        auto kind = static_cast<int>(std::trunc(t));
-        if (kind < static_cast<int>(ItemType::Shotgun) ||
-            kind > static_cast<int>(ItemType::RailGun)) {
-            read.Fail(child, "a weapon item of kind " + std::to_string(kind) +
+        // Compared before it becomes an integer: a huge value does not fit one.
+        float kind = std::trunc(t);
+        if (!(kind >= static_cast<float>(ItemType::Shotgun) &&
+              kind <= static_cast<float>(ItemType::RailGun))) {
+            read.Fail(child, std::string("a weapon item of kind ") +
+                                 child.attribute(XmlKey::Type).value() +
                                  "; the kinds are 2 (shotgun), 3 (rocket) and 4 (rail gun)");
         }
         info.weaponSpawn.emplace_back(x, y, t);

@@ -11,7 +11,8 @@
 // Booleans are "True"/"False" in any case; numbers use "." as the decimal separator.
 //
 // A malformed file raises MapError naming the file and the problem: bad XML (with its
-// offset), a missing section, a missing or malformed attribute, a bad boolean, more than
+// offset), a missing section, a missing or malformed attribute, a bad boolean, a node
+// cost outside 0 to Node::MaxCost, more than
 // 6 spawn points for a team, a weapon of a kind other than 2, 3 or 4, or a child that
 // is not an element. A missing map resource is no error: its MapInfo has no nodes.
 #include <filesystem>

@@ -169,8 +169,11 @@ std::unique_ptr<MapScene> SceneFile::Load(int mapIdx) {
     std::string resource = ResourceName(mapIdx);
     std::optional<std::filesystem::path> file = Resources::Find(resource);
     if (!file) {
-        throw MapError(resource + ": no such scene in the data folder \"" +
-                       Resources::DataDir().string() + "\"");
+        std::string problem = Resources::DataDirProblem();
+        throw MapError(resource + ": " +
+                       (problem.empty() ? "no such scene in the data folder \"" +
+                                              Resources::DataDir().string() + "\""
+                                        : problem));
     }
     std::optional<std::string> text = Resources::ReadFile(*file);
     if (!text) {
