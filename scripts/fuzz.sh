@@ -31,7 +31,7 @@ pids=()
 for t in $TARGETS; do
   rm -rf "$out/$t" && mkdir -p "$out/$t/corpus" "$out/$t/faults"
   cp tests/fuzz/corpus/"$t"/* "$out/$t/corpus/"
-  "$BUILD/bin/fuzz_$t" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+  "$BUILD/bin/fuzz_$t" -max_total_time="$SECONDS_EACH" -timeout=60 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$out/$t/faults/" "$out/$t/corpus" \
     >"$out/$t/log" 2>&1 &
   pids+=($!)

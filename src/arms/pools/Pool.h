@@ -40,6 +40,8 @@ public:
     const IdleQueue<T>& Inactives() const { return inactives; }
     // Every object the pool has made.
     std::size_t Size() const { return owned.size(); }
+    // The most objects handed out at once since the pool was made.
+    std::size_t HighWater() const { return highWater; }
     bool Owns(const T* entity) const {
         return std::any_of(owned.begin(), owned.end(),
                            [entity](const std::unique_ptr<T>& o) { return o.get() == entity; });
@@ -75,14 +77,17 @@ protected:
     }
     // Records an object as handed out.
     T* HandOut(T* entity) {
-        if (entity)
+        if (entity) {
             actives.push_back(entity);
+            highWater = std::max(highWater, actives.size());
+        }
         return entity;
     }
 
     std::vector<T*> actives;
     IdleQueue<T> inactives;
     std::vector<std::unique_ptr<T>> owned;
+    std::size_t highWater = 0;
 };
 
 }  // namespace tanks

@@ -114,6 +114,7 @@ TriggerSoundNotify* PoolManager::GetSoundTrigger(Tank& source, float range) {
         trigger = MakeSoundTrigger();
     }
     activeSoundTriggers.push_back(trigger);
+    soundHighWater = std::max(soundHighWater, activeSoundTriggers.size());
     trigger->Setup(source, range);
     return trigger;
 }

@@ -108,6 +108,8 @@ public:
     const IdleQueue<TriggerSoundNotify>& InactiveSoundTriggers() const {
         return inactiveSoundTriggers;
     }
+    // The most sound notifications handed out at once.
+    std::size_t SoundTriggerHighWater() const { return soundHighWater; }
 
 private:
     TriggerSoundNotify* MakeSoundTrigger();
@@ -124,6 +126,7 @@ private:
     IdleQueue<TriggerSoundNotify> inactiveSoundTriggers;
     // Every sound notification made, handed out or idle.
     std::vector<std::unique_ptr<TriggerSoundNotify>> soundTriggers;
+    std::size_t soundHighWater = 0;
     PoolWeapon<Blaster> blasterPool;
     PoolWeapon<ShotGun> shotgunPool;
     PoolWeapon<RailGun> railgunPool;

@@ -30,7 +30,8 @@ bool MapBrush::Paint(const ArenaMap& map, Vector2 at) const {
         const bool walkable = mode == BrushMode::Blocked    ? false
                               : mode == BrushMode::Walkable ? true
                                                             : node->walkable;
-        const int newCost = mode == BrushMode::Cost ? std::max(cost, 0) : node->cost;
+        const int newCost =
+            mode == BrushMode::Cost ? std::clamp(cost, 0, Node::MaxCost) : node->cost;
         changed = changed || walkable != node->walkable || newCost != node->cost;
         node->walkable = walkable;
         node->cost = newCost;

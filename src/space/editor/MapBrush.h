@@ -18,7 +18,7 @@ struct MapBrush {
 
     BrushMode mode = BrushMode::Blocked;
     int radius = 1;  // [Units: cells] [Limit: 0 to MaxRadius]
-    int cost = 10;   // what BrushMode::Cost paints [Limit: >= 0]
+    int cost = 10;   // what BrushMode::Cost paints [Limit: 0 to Node::MaxCost]
 
     // The nodes the brush covers at world point `at`; none off the grid.
     std::vector<Node*> Covered(const ArenaMap& map, Vector2 at) const;

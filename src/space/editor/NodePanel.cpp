@@ -36,6 +36,9 @@ std::optional<int> ParseCost(std::string_view text, std::string* why) {
         return fail("\"" + std::string(text) + "\" is not a whole number.");
     if (value < 0)
         return fail("A cost cannot be negative.");
+    if (value > Node::MaxCost)  // the game refuses a map file with such a cost
+        return fail("\"" + std::string(text) + "\" is too large for a cost (at most " +
+                    std::to_string(Node::MaxCost) + ").");
     return value;
 }
 

@@ -98,6 +98,7 @@ bool PathManager::RunNext() {
     PathRequest request = PopOldest();
     guard.unlock();
     request.Find(searches, itemSource.load());
+    searchesDone.fetch_add(1, std::memory_order_relaxed);
     return true;
 }
 
@@ -132,6 +133,7 @@ void PathManager::Process() {
         inHand = request.Planner();
         guard.unlock();
         request.Find(searches, itemSource.load());
+        searchesDone.fetch_add(1, std::memory_order_relaxed);
         guard.lock();
         inHand = nullptr;
         delivered.notify_all();

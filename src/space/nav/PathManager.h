@@ -82,6 +82,8 @@ public:
     bool IsPlaying() const { return isPlaying.load(); }
     // Requests waiting in the queue (not counting one in hand).
     int Pending() const;
+    // Searches run and delivered since the manager was made. Any thread.
+    long SearchesDone() const { return searchesDone.load(std::memory_order_relaxed); }
 
 private:
     void Enqueue(PathRequest request);
@@ -91,6 +93,7 @@ private:
 
     const Mode mode;
     std::atomic<bool> isPlaying{true};
+    std::atomic<long> searchesDone{0};
     std::atomic<const ItemSource*> itemSource{nullptr};
     mutable std::mutex queueMutex;
     std::condition_variable queueChanged;   // a request was added, or the manager is ending

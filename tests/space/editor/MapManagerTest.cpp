@@ -103,6 +103,7 @@ TEST_F(MapManagerTest, TheCostFieldSaysWhyItRefusesAValue) {
         {"", "Enter a cost"},
         {"-1", "negative"},
         {"4000000000", "too large"},
+        {"1001", "too large for a cost (at most 1000)"},
     };
     for (const Case& c : cases) {
         std::string why;
