@@ -48,7 +48,7 @@ xargs -P "$JOBS" -L 1 bash -c '
     --max-time 300 >"$name.out" 2>"$name.err"
   echo $? >"$name.code"' <"$jobs_file" || true
 
-played=$(cat "$out"/*.out | grep -c "^Match [0-9]*:" || true)
+played=$(cat "$out"/*.out | grep -cE "^Match [0-9]+( of [0-9]+)?:" || true)
 reports=$(cat "$out"/*.err | grep -cE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" || true)
 failed=$(grep -L "^0$" "$out"/*.code | wc -l)
 echo "soak: $played of $MATCHES matches played in $(wc -l <"$jobs_file") series on 8 maps x 2 modes x 3 difficulties, $(($(date +%s) - start)) s"
