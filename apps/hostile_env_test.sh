@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A program started in a broken environment says what is wrong in one clear line and
 # exits non-zero, or runs on with a warning; it never crashes and never loses a file.
-#   hostile_env_test.sh sim|game PROGRAM WORKDIR DATA
-# sim: tanks-sim battle; game: tanks with the dummy video and audio drivers.
+#   hostile_env_test.sh sim|game|edit PROGRAM WORKDIR DATA
+# sim: tanks-sim battle; game: tanks with the dummy video and audio drivers; edit: tanks-edit
+# opening map 0 (only the cases in which it must refuse to open: a window would wait).
 set -uo pipefail
 kind=$1
 program=$2
@@ -23,8 +24,11 @@ program="$work/$name"
 play() {
   local user=$1; shift
   local run=("$program")
-  if [ "$kind" = sim ]; then run+=(battle --map 0 --seed 1 --max-time 5); else
-    run+=(--battle --map 0 --seed 1 --screenshot "$work/shots/shot.png" --frames 2); fi
+  case $kind in
+    sim) run+=(battle --map 0 --seed 1 --max-time 5) ;;
+    edit) run=(timeout 30 "${run[@]}" --map 0) ;;
+    *) run+=(--battle --map 0 --seed 1 --screenshot "$work/shots/shot.png" --frames 2) ;;
+  esac
   if [ "$user" != root ]; then run=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${run[@]}"); fi
   env "$@" "${run[@]}" 2>"$work/err" >"$work/out"
 }

@@ -37,6 +37,10 @@ struct Writer {
     std::function<void(const fs::path&, int version)> write;
 };
 
+void PrintTo(const Writer& writer, std::ostream* out) {
+    *out << writer.name;
+}
+
 void WritePreferences(const fs::path& file, int version) {
     std::unique_ptr<Preferences> store = Preferences::OpenFile(file);
     store->DeleteAll();
