@@ -56,6 +56,8 @@ public:
     // The record of an opponent, or null.
     const MemoryRecord* FindRecord(const Tank* opponent) const;
     std::size_t RecordCount() const { return memoryMap.size(); }
+    // Every record with its opponent, in the order they were added.
+    const std::vector<std::pair<Tank*, MemoryRecord>>& Records() const { return memoryMap; }
     float MemorySpan() const { return memorySpan; }
     Tank& Owner() const { return owner; }
 

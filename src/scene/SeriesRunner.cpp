@@ -52,6 +52,9 @@ MatchReport SeriesRunner::PlayMatch(int index) {
         const std::chrono::duration<double, std::micro> took =
             std::chrono::steady_clock::now() - began;
         report.frameCosts.Add(alive, took.count());
+        if (options.afterEachFrame) {
+            options.afterEachFrame();
+        }
         time += options.frameDelta;
         if (time >= nextCheck) {  // twice a second is enough to see a 20 s stall
             stuck.Check(world.Entities(), unwatched, index, time);

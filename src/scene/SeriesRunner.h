@@ -4,6 +4,7 @@
 // winner, the game time and every tank's figures; the series result the menu shows; the
 // kill feed; and the bots found stuck.
 #include <array>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -74,6 +75,8 @@ struct SeriesOptions {
     float frameDelta = 1.0f / 60.0f;  // [Units: game seconds per frame]
     float maxMatchTime = 600.0f;      // [Units: game seconds] per match
     bool watchPlayer = true;          // the player's tank is driven by a bot's mind
+    // Called after every frame, for onlookers that read the battle; null: nothing.
+    std::function<void()> afterEachFrame;
 };
 
 class SeriesRunner {

@@ -5,6 +5,7 @@
 #include "arms/pools/PoolManager.h"
 #include "arms/weapons/Weapon.h"
 #include "brain/TargetingSystem.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "space/geometry/Transformation.h"
 
@@ -119,13 +120,17 @@ void WeaponSystem::Reset() {
     for (ItemType kind : Config::WeaponTypes)
         if (kind != defaultWp)
             RemoveWeapon(kind);
+    lastAim = AimRecord{};
+    lastChoiceDistance = -1.0f;
 }
 
 void WeaponSystem::SelectWeapon() {
     Weapon* previous = currentWeapon;
     const TargetingSystem& targeting = owner.GetTargetingSystem();
+    lastChoiceDistance = -1.0f;
     if (targeting.IsTargetPresent()) {
         const float distToTarget = Vector2::Distance(owner.Pos(), targeting.GetTarget()->Pos());
+        lastChoiceDistance = distToTarget;
         float best = Weapon::LowestDesirability;
         for (const Slot& slot : weaponMap) {
             if (!slot.second)
@@ -160,8 +165,12 @@ bool WeaponSystem::TakeAimAndShoot() {
     Vector2 aim = targeting.GetTarget()->Pos();
     const ItemType kind = currentWeapon->Type();
     const bool slowProjectile = kind == ItemType::Blaster || kind == ItemType::Rocket;
+    lastAim.time = Clock::Main().Time();
+    lastAim.target = aim;
+    lastAim.led = slowProjectile;
     if (slowProjectile)
         aim = PredictFuturePositionOfTarget();
+    lastAim.aimPoint = aim;
     if (!owner.RotateHeadingToFacePosition(aim))
         return false;
     if (targeting.GetTimeTargetHasBeenVisible() <= reactionTime)
@@ -187,8 +196,11 @@ Vector2 WeaponSystem::PredictFuturePositionOfTarget() const {
                       target.MaxSpeed(), currentWeapon->MaxProjectileSpeed());
 }
 
-Vector2 WeaponSystem::AddNoiseToAim(Vector2 aimingPos) const {
-    return TurnAim(owner.Pos(), aimingPos, Random::Range(-aimNoise, aimNoise));
+Vector2 WeaponSystem::AddNoiseToAim(Vector2 aimingPos) {
+    lastAim.noiseAngle = Random::Range(-aimNoise, aimNoise);
+    lastAim.noiseTime = Clock::Main().Time();
+    lastAim.noisyPoint = TurnAim(owner.Pos(), aimingPos, lastAim.noiseAngle);
+    return lastAim.noisyPoint;
 }
 
 bool WeaponSystem::ShootAt(Vector2 pos) {

@@ -22,6 +22,17 @@ class WeaponSystem {
 public:
     using Slot = std::pair<ItemType, Weapon*>;
 
+    // A bot's last aim, kept for onlookers (keeping it changes nothing in the battle).
+    struct AimRecord {
+        float time = -1.0f;       // match clock of the last aim; -1 before the first
+        Vector2 target;           // where the target stood then
+        Vector2 aimPoint;         // the point aimed at: led for the slow projectiles
+        bool led = false;         // aimPoint leads the target
+        float noiseTime = -1.0f;  // match clock of the last aim with noise added
+        Vector2 noisyPoint;       // where that aim pointed once the noise was added
+        float noiseAngle = 0.0f;  // [radians] the noise drawn, within +-AimNoise()
+    };
+
     // Takes the default weapon from its pool and puts it in hand.
     WeaponSystem(Tank& owner, ItemType defaultWp, float reactionTime, float aimNoise,
                  float timeAimPersistence);
@@ -56,6 +67,10 @@ public:
     float ReactionTime() const { return reactionTime; }
     float AimNoise() const { return aimNoise; }
     float TimeAimPersistence() const { return timeAimPersistence; }
+    const AimRecord& LastAim() const { return lastAim; }
+    // The distance to the target at the last weapon choice, at which each carried weapon's
+    // LastDesirabilityScore was rated; -1 when the last choice had no target.
+    float LastChoiceDistance() const { return lastChoiceDistance; }
     // The slots in their fixed order Blaster, Shotgun, Rocket, RailGun.
     const std::array<Slot, 4>& Inventory() const { return weaponMap; }
 
@@ -78,7 +93,7 @@ private:
     // Whether to keep aiming: shootable target, or one lost for less than the persistence.
     bool UpdateAiming();
     Vector2 PredictFuturePositionOfTarget() const;
-    Vector2 AddNoiseToAim(Vector2 aimingPos) const;
+    Vector2 AddNoiseToAim(Vector2 aimingPos);
 
     std::array<Slot, 4> weaponMap{};
     Tank& owner;
@@ -88,6 +103,8 @@ private:
     float timeAimPersistence;
     bool isAimingTarget = false;
     Weapon* currentWeapon = nullptr;
+    AimRecord lastAim;
+    float lastChoiceDistance = -1.0f;
 };
 
 }  // namespace tanks

@@ -42,28 +42,29 @@ void PathManager::Start() {
     }
 }
 
-void PathManager::Register(const ArenaMap* map, Vector2 start, Vector2 end,
+bool PathManager::Register(const ArenaMap* map, Vector2 start, Vector2 end,
                            PathPlanner& pathPlanner) {
     const Node* startNode = map != nullptr ? map->NodeFromWorldPoint(start, false) : nullptr;
     const Node* endNode = map != nullptr ? map->NodeFromWorldPoint(end, true) : nullptr;
-    Enqueue(PathRequest(map, startNode, endNode, &pathPlanner));
+    return Enqueue(PathRequest(map, startNode, endNode, &pathPlanner));
 }
 
-void PathManager::Register(const ArenaMap* map, Vector2 start, ItemType itemType,
+bool PathManager::Register(const ArenaMap* map, Vector2 start, ItemType itemType,
                            PathPlanner& pathPlanner) {
     const Node* startNode = map != nullptr ? map->NodeFromWorldPoint(start, false) : nullptr;
-    Enqueue(PathRequest(map, startNode, itemType, &pathPlanner));
+    return Enqueue(PathRequest(map, startNode, itemType, &pathPlanner));
 }
 
-void PathManager::Enqueue(PathRequest request) {
+bool PathManager::Enqueue(PathRequest request) {
     {
         std::lock_guard<std::mutex> guard(queueMutex);
         if (!isPlaying.load()) {
-            return;
+            return false;
         }
         pathRequests.push_back(request);
     }
     queueChanged.notify_one();
+    return true;
 }
 
 PathRequest PathManager::PopOldest() {

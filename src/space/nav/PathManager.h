@@ -56,10 +56,10 @@ public:
 
     // A position request on `map` (null: answered as a failed search): start is clamped
     // onto the grid; an end off the grid gives a request without a goal, answered as a
-    // failed search. Frame thread.
-    void Register(const ArenaMap* map, Vector2 start, Vector2 end, PathPlanner& pathPlanner);
+    // failed search. Frame thread. False when the manager has ended and drops it.
+    bool Register(const ArenaMap* map, Vector2 start, Vector2 end, PathPlanner& pathPlanner);
     // A request for the nearest active item of a kind. Frame thread.
-    void Register(const ArenaMap* map, Vector2 start, ItemType itemType, PathPlanner& pathPlanner);
+    bool Register(const ArenaMap* map, Vector2 start, ItemType itemType, PathPlanner& pathPlanner);
 
     // Lockstep: runs and delivers every queued search. Worker: nothing. Call before each frame.
     void BeginFrame();
@@ -86,7 +86,7 @@ public:
     long SearchesDone() const { return searchesDone.load(std::memory_order_relaxed); }
 
 private:
-    void Enqueue(PathRequest request);
+    bool Enqueue(PathRequest request);
     // Takes the oldest request off the queue, which must not be empty; under the lock.
     PathRequest PopOldest();
     void Process();

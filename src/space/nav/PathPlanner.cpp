@@ -18,6 +18,8 @@ PathPlanner::PathPlanner(std::unique_ptr<PathOwner> pathOwner, PathManager* path
     const std::size_t room = map != nullptr ? static_cast<std::size_t>(map->NodeCount()) + 2 : 0;
     path.reserve(room);
     scratch.reserve(room);
+    nodes.reserve(room);
+    scratchNodes.reserve(room);
     if (paths != nullptr) {
         paths->Attach(*this);
     }
@@ -40,7 +42,10 @@ void PathPlanner::RequestPathTo(Vector2 endPos) {
         from = start;
     }
     if (paths != nullptr) {
-        paths->Register(map, from, endPos, *this);
+        awaited.fetch_add(1);
+        if (!paths->Register(map, from, endPos, *this)) {
+            Delivered();
+        }
     }
 }
 
@@ -55,7 +60,10 @@ void PathPlanner::RequestPathTo(ItemType itemType) {
         from = start;
     }
     if (paths != nullptr) {
-        paths->Register(map, from, itemType, *this);
+        awaited.fetch_add(1);
+        if (!paths->Register(map, from, itemType, *this)) {
+            Delivered();
+        }
     }
 }
 
@@ -97,6 +105,23 @@ float PathPlanner::GetPathCost() const {
     return cost;
 }
 
+void PathPlanner::CopyLastSearch(std::vector<Vector2>& nodeCentres,
+                                 SearchFigures& searchFigures) const {
+    std::lock_guard<std::mutex> guard(lock);
+    nodeCentres.assign(nodes.begin(), nodes.end());
+    searchFigures = figures;
+}
+
+void PathPlanner::KeepSearchFigures(const SearchFigures& searchFigures) {
+    scratchFigures = searchFigures;
+}
+
+void PathPlanner::Delivered() {
+    int count = awaited.load();
+    while (count > 0 && !awaited.compare_exchange_weak(count, count - 1)) {
+    }
+}
+
 ItemHandle PathPlanner::GetItem() const {
     std::lock_guard<std::mutex> guard(lock);
     return item;
@@ -117,10 +142,13 @@ const WallIndex& PathPlanner::Walls() const {
 void PathPlanner::BuildPoints(const std::vector<const Node*>& nodePath, bool withEnd) {
     scratch.clear();
     scratch.reserve(nodePath.size() + 2);
+    scratchNodes.clear();
+    scratchNodes.reserve(nodePath.size());
     std::lock_guard<std::mutex> guard(lock);
     scratch.push_back(start);
     for (const Node* node : nodePath) {
         scratch.push_back(node->worldPosition.XY());
+        scratchNodes.push_back(node->worldPosition.XY());
     }
     if (withEnd) {
         scratch.push_back(end);
@@ -131,13 +159,18 @@ void PathPlanner::Publish(Result newResult) {
     {
         std::lock_guard<std::mutex> guard(lock);
         path.swap(scratch);
+        nodes.swap(scratchNodes);
+        figures = scratchFigures;
     }
+    scratchFigures = SearchFigures{};
     result.store(newResult);
+    Delivered();
 }
 
 void PathPlanner::SetPosPath(const std::vector<const Node*>* nodePath) {
     if (nodePath == nullptr || nodePath->size() <= 1) {
         scratch.clear();
+        scratchNodes.clear();
         Publish(Result::Failed);
         return;
     }
@@ -149,6 +182,7 @@ void PathPlanner::SetPosPath(const std::vector<const Node*>* nodePath) {
 void PathPlanner::SetItemPath(const std::vector<const Node*>* nodePath, ItemHandle foundItem) {
     if (nodePath == nullptr || nodePath->size() <= 1) {
         scratch.clear();
+        scratchNodes.clear();
         Publish(Result::Failed);
         return;
     }

@@ -17,6 +17,11 @@
 // the last delivery wins.
 //
 // Units: world units. GetPathCost is -999 without a path of at least 2 points.
+//
+// For onlookers the planner also keeps what the last search left behind: the node
+// centres it returned before smoothing, how many nodes it expanded and how long it took,
+// and whether a search it asked for is still to come. Keeping them draws nothing from the
+// random source and allocates nothing once the lists have their room.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -37,6 +42,13 @@ class WallIndex;
 class PathPlanner {
 public:
     enum class Result { None = 0, FoundPos = 1, FoundItem = 2, Failed = 3 };
+    // What the last delivered search cost.
+    struct SearchFigures {
+        bool ran = false;      // a search ran (a request without a map or goal runs none)
+        bool forItem = false;  // a nearest-item search, else a search for a position
+        int expanded = 0;      // nodes taken off the open set
+        float seconds = 0.0f;  // [Units: real seconds] the search alone, smoothing not counted
+    };
     static constexpr float NoPathCost = -999.0f;
 
     // `owner` is the tank the planner plans for. `paths` (null: requests go nowhere) and
@@ -63,10 +75,17 @@ public:
     // The item found by the last successful item search (unset when none).
     ItemHandle GetItem() const;
     PathOwner& Owner() const { return *owner; }
+    // The node centres of the last search before smoothing (empty after a failed one) and
+    // its figures, into the caller's list.
+    void CopyLastSearch(std::vector<Vector2>& nodeCentres, SearchFigures& figures) const;
+    // A search this planner asked for has not been delivered yet.
+    bool IsSearchPending() const { return awaited.load() > 0; }
     // Called by the path manager as it is destroyed: later requests go nowhere.
     void Detach() { paths = nullptr; }
 
     // ---- Worker thread (PathRequest::Find) -----------------------------------------------
+    // The figures of the search about to be delivered (before SetPosPath / SetItemPath).
+    void KeepSearchFigures(const SearchFigures& figures);
     // A* nodes, start node first; null or fewer than 2 nodes is a failed search.
     void SetPosPath(const std::vector<const Node*>* nodePath);
     // Dijkstra nodes, first step first, the item's node last.
@@ -91,10 +110,13 @@ private:
     const WallIndex& Walls() const;
     float SmoothingRadius() const;
 
+    // One delivery less awaited; never below none (tests deliver unasked).
+    void Delivered();
+
     const std::unique_ptr<PathOwner> owner;
     PathManager* paths;
     const ArenaMap* const map;
-    mutable std::mutex lock;  // guards path, item, start, end, radius
+    mutable std::mutex lock;  // guards path, nodes, figures, item, start, end, radius
     Vector2 start;
     Vector2 end;
     float radius = 0.0f;  // the owner's bounding radius at the last request
@@ -102,6 +124,13 @@ private:
     // The worker builds the next path here; it changes places with path when published,
     // so both keep their room and a planner that has planned a few times allocates nothing.
     std::vector<Vector2> scratch;
+    // The node centres of the last search, published with the path, and the worker's
+    // scratch list for the next ones.
+    std::vector<Vector2> nodes;
+    std::vector<Vector2> scratchNodes;
+    SearchFigures figures;
+    SearchFigures scratchFigures;  // worker only
+    std::atomic<int> awaited{0};   // requests registered and not yet delivered
     ItemHandle item;
     std::atomic<Result> result{Result::None};
     const WallIndex* walls = nullptr;

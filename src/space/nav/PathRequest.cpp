@@ -1,11 +1,23 @@
 #include "space/nav/PathRequest.h"
 
+#include <chrono>
+
 #include "space/map/ArenaMap.h"
 #include "space/map/Node.h"
 #include "space/nav/PathPlanner.h"
 #include "space/nav/PathSearches.h"
 
 namespace tanks {
+
+namespace {
+
+using SearchClock = std::chrono::steady_clock;
+
+float SecondsSince(SearchClock::time_point began) {
+    return std::chrono::duration<float>(SearchClock::now() - began).count();
+}
+
+}  // namespace
 
 PathRequest::PathRequest(const ArenaMap* arenaMap, const Node* startNode, const Node* endNode,
                          PathPlanner* planner)
@@ -28,9 +40,13 @@ void PathRequest::Find(PathSearches& searches, const ItemSource* items) {
 
 void PathRequest::FindPosition(PathSearches& searches) {
     path = nullptr;
+    PathPlanner::SearchFigures figures;
     if (start != nullptr && end != nullptr && end->walkable) {
+        const SearchClock::time_point began = SearchClock::now();
         path = &searches.aStar.FindPath(start, end);
+        figures = {true, false, searches.aStar.LastExpanded(), SecondsSince(began)};
     }
+    pathPlanner->KeepSearchFigures(figures);
     pathPlanner->SetPosPath(path);
 }
 
@@ -46,8 +62,11 @@ void PathRequest::FindItem(PathSearches& searches, const ItemSource* items) {
     for (const ItemCandidate& candidate : candidates) {
         wanted.push_back(candidate.graphNodeIndex);
     }
+    PathPlanner::SearchFigures figures;
     if (!wanted.empty() && start != nullptr) {
+        const SearchClock::time_point began = SearchClock::now();
         path = &searches.nearestItem.FindPath(start);
+        figures = {true, true, searches.nearestItem.LastExpanded(), SecondsSince(began)};
         if (!path->empty()) {
             const int last = path->back()->id;
             for (const ItemCandidate& candidate : candidates) {
@@ -58,6 +77,7 @@ void PathRequest::FindItem(PathSearches& searches, const ItemSource* items) {
             }
         }
     }
+    pathPlanner->KeepSearchFigures(figures);
     pathPlanner->SetItemPath(path, foundItem);
 }
 
