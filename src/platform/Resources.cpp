@@ -167,11 +167,26 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    std::string text;
+    // A regular file in one read of the size it has now; anything else, and whatever a
+    // file that grows meanwhile holds beyond that size, as it comes.
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec)) {
+        std::uintmax_t size = fs::file_size(file, ec);
+        if (!ec && size > 0) {
+            text.resize(static_cast<std::size_t>(size));
+            in.read(text.data(), static_cast<std::streamsize>(size));
+            text.resize(static_cast<std::size_t>(in.gcount()));
+        }
+    }
+    if (!in.eof() && !in.bad()) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += std::move(rest).str();
+    }
     if (in.bad())
         return std::nullopt;
-    return std::move(out).str();
+    return text;
 }
 
 }  // namespace tanks

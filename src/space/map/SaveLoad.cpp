@@ -1,5 +1,6 @@
 #include "space/map/SaveLoad.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -18,23 +19,37 @@ std::string ResourceName(int map) {
     return "Map/" + std::to_string(map);
 }
 
-void ReadNodes(const XmlRead& read, const pugi::xml_document& doc, MapInfo& info) {
-    pugi::xml_node section = read.Section(doc, XmlKey::Nodes);
-    read.RequireElements(section);
+// The five sections, each the first element of its name anywhere in the document.
+enum Section : std::size_t { NodesSection, BlueSection, RedSection, HealthSection, WeaponSection };
+constexpr std::array<const char*, 5> SectionNames = {
+    XmlKey::Nodes, XmlKey::BlueSpawn, XmlKey::RedSpawn, XmlKey::Health, XmlKey::Weapon};
+using Sections = std::array<pugi::xml_node, SectionNames.size()>;
+
+// The attributes of a node, in the order read (and written).
+enum NodeAttribute : std::size_t { Walkable, WorldPosX, WorldPosY, GridX, GridY, Cost, Kind };
+constexpr std::array<const char*, 7> NodeAttributes = {
+    XmlKey::NodeWalkable, XmlKey::NodeWorldPosX, XmlKey::NodeWorldPosY, XmlKey::NodeGridX,
+    XmlKey::NodeGridY,    XmlKey::NodeCost,      XmlKey::Type};
+
+void ReadNodes(const XmlRead& read, const Sections& sections, MapInfo& info) {
+    pugi::xml_node section = read.Require(sections[NodesSection], XmlKey::Nodes);
     NodeArray nodes;
+    nodes.reserve(read.RequireElements(section));
+    std::array<pugi::xml_attribute, NodeAttributes.size()> a;
     int k = 0;
     for (const pugi::xml_node& child : section.children()) {
-        bool walkable = read.Bool(child, XmlKey::NodeWalkable);
-        float px = read.Float(child, XmlKey::NodeWorldPosX);
-        float py = read.Float(child, XmlKey::NodeWorldPosY);
-        int x = read.Int(child, XmlKey::NodeGridX);
-        int y = read.Int(child, XmlKey::NodeGridY);
-        int c = read.Int(child, XmlKey::NodeCost);
+        XmlRead::FindAttributes(child, NodeAttributes.data(), a.data(), a.size());
+        bool walkable = read.Bool(child, a[Walkable], NodeAttributes[Walkable]);
+        float px = read.Float(child, a[WorldPosX], NodeAttributes[WorldPosX]);
+        float py = read.Float(child, a[WorldPosY], NodeAttributes[WorldPosY]);
+        int x = read.Int(child, a[GridX], NodeAttributes[GridX]);
+        int y = read.Int(child, a[GridY], NodeAttributes[GridY]);
+        int c = read.Int(child, a[Cost], NodeAttributes[Cost]);
         if (c < 0 || c > Node::MaxCost) {
             read.Fail(child, "the cost " + std::to_string(c) + " is outside 0 to " +
                                  std::to_string(Node::MaxCost));
         }
-        int t = read.Int(child, XmlKey::Type);
+        int t = read.Int(child, a[Kind], NodeAttributes[Kind]);
         nodes.push_back(std::make_unique<Node>(k, walkable, Vector3(px, py, 0.0f), x, y, c,
                                                static_cast<NodeType>(t)));
         ++k;
@@ -42,9 +57,9 @@ void ReadNodes(const XmlRead& read, const pugi::xml_document& doc, MapInfo& info
     info.nodes = std::move(nodes);
 }
 
-int ReadSpawns(const XmlRead& read, const pugi::xml_document& doc, const char* name,
+int ReadSpawns(const XmlRead& read, pugi::xml_node found, const char* name,
                std::vector<Vector2>& spawns) {
-    pugi::xml_node section = read.Section(doc, name);
+    pugi::xml_node section = read.Require(found, name);
     read.RequireElements(section);
     int i = 0;
     for (const pugi::xml_node& child : section.children()) {
@@ -59,14 +74,14 @@ int ReadSpawns(const XmlRead& read, const pugi::xml_document& doc, const char* n
     return i;
 }
 
-void ReadItems(const XmlRead& read, const pugi::xml_document& doc, MapInfo& info) {
-    pugi::xml_node health = read.Section(doc, XmlKey::Health);
+void ReadItems(const XmlRead& read, const Sections& sections, MapInfo& info) {
+    pugi::xml_node health = read.Require(sections[HealthSection], XmlKey::Health);
     read.RequireElements(health);
     for (const pugi::xml_node& child : health.children()) {
         info.healthSpawn.emplace_back(read.Float(child, XmlKey::PosX),
                                       read.Float(child, XmlKey::PosY));
     }
-    pugi::xml_node weapons = read.Section(doc, XmlKey::Weapon);
+    pugi::xml_node weapons = read.Require(sections[WeaponSection], XmlKey::Weapon);
     read.RequireElements(weapons);
     for (const pugi::xml_node& child : weapons.children()) {
         float x = read.Float(child, XmlKey::PosX);
@@ -190,10 +205,13 @@ MapInfo SaveLoad::ParseMap(std::string_view text, const std::string& origin) {
     read.Parse(doc);
     MapInfo info;
     info.file = origin;
-    ReadNodes(read, doc, info);
-    info.blueSpawnCount = ReadSpawns(read, doc, XmlKey::BlueSpawn, info.blueSpawnPos);
-    info.redSpawnCount = ReadSpawns(read, doc, XmlKey::RedSpawn, info.redSpawnPos);
-    ReadItems(read, doc, info);
+    Sections sections;
+    XmlRead::FindSections(doc, SectionNames.data(), sections.data(), sections.size());
+    ReadNodes(read, sections, info);
+    info.blueSpawnCount =
+        ReadSpawns(read, sections[BlueSection], XmlKey::BlueSpawn, info.blueSpawnPos);
+    info.redSpawnCount = ReadSpawns(read, sections[RedSection], XmlKey::RedSpawn, info.redSpawnPos);
+    ReadItems(read, sections, info);
     return info;
 }
 

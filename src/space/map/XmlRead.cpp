@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
+#include <limits>
 
 #include "space/map/MapError.h"
 
@@ -19,9 +20,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// The whole of `s` as a number of type T (an optional leading '+' allowed).
-template <typename T>
-bool ParseNumber(std::string_view s, T& value) {
+// The whole of `s` as a float: blanks around it and one leading '+' allowed (before the
+// number's own sign, so "+-1" is -1).
+bool ParseFloat(std::string_view s, float& value) {
     s = Trim(s);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
@@ -31,11 +32,46 @@ bool ParseNumber(std::string_view s, T& value) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+// The whole of `s` as an int, with the same blanks and signs as ParseFloat: decimal
+// digits only, and nothing beyond the range of an int.
+bool ParseInt(std::string_view s, int& value) {
+    s = Trim(s);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    bool negative = !s.empty() && s.front() == '-';
+    if (negative)
+        s.remove_prefix(1);
+    if (s.empty())
+        return false;
+    const std::int64_t limit = negative
+                                   ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
+                                   : static_cast<std::int64_t>(std::numeric_limits<int>::max());
+    std::int64_t magnitude = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            return false;
+    }
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+// Attribute and element names are short: a plain loop beats a call to strcmp.
+bool SameName(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// ASCII letters only: the words compared are plain English.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace
@@ -61,55 +97,123 @@ void XmlRead::Parse(pugi::xml_document& doc) const {
 }
 
 pugi::xml_node XmlRead::Section(const pugi::xml_document& doc, const char* name) const {
-    pugi::xml_node found = doc.find_node([name](const pugi::xml_node& n) {
-        return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0;
-    });
-    if (!found) {
-        Fail(std::string("the section <") + name + "> is missing");
-    }
-    return found;
+    pugi::xml_node found;
+    FindSections(doc, &name, &found, 1);
+    return Require(found, name);
 }
 
-void XmlRead::RequireElements(const pugi::xml_node& section) const {
+std::size_t XmlRead::RequireElements(const pugi::xml_node& section) const {
+    std::size_t count = 0;
     for (const pugi::xml_node& child : section.children()) {
+        ++count;
         if (child.type() != pugi::node_element) {
             Fail(child.type() == pugi::node_comment ? child : section,
                  std::string("<") + section.name() + "> may hold only elements, but holds " +
                      (child.type() == pugi::node_comment ? "a comment" : "text"));
         }
     }
+    return count;
 }
 
-pugi::xml_attribute XmlRead::Required(const pugi::xml_node& node, const char* attribute) const {
-    pugi::xml_attribute a = node.attribute(attribute);
+void XmlRead::FindSections(const pugi::xml_document& doc, const char* const* names,
+                           pugi::xml_node* found, std::size_t count) {
+    std::size_t missing = count;
+    for (std::size_t i = 0; i < count; ++i) {
+        found[i] = pugi::xml_node();
+    }
+    // Depth first in document order, as xml_node::find_node walks.
+    pugi::xml_node n = doc.first_child();
+    while (n && missing > 0) {
+        if (n.type() == pugi::node_element) {
+            const char* name = n.name();
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!found[i] && SameName(name, names[i])) {
+                    found[i] = n;
+                    --missing;
+                }
+            }
+        }
+        if (pugi::xml_node child = n.first_child()) {
+            n = child;
+            continue;
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+        }
+        if (n) {
+            n = n.next_sibling();
+        }
+    }
+}
+
+pugi::xml_node XmlRead::Require(pugi::xml_node section, const char* name) const {
+    if (!section) {
+        Fail(std::string("the section <") + name + "> is missing");
+    }
+    return section;
+}
+
+void XmlRead::FindAttributes(const pugi::xml_node& node, const char* const* names,
+                             pugi::xml_attribute* found, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        found[i] = pugi::xml_attribute();
+    }
+    std::size_t position = 0;
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute(), ++position) {
+        const char* name = a.name();
+        // Files list the attributes in the order asked for: try that name first.
+        std::size_t i = position < count && SameName(name, names[position]) ? position : 0;
+        while (i < count && !SameName(name, names[i])) {
+            ++i;
+        }
+        if (i < count && !found[i]) {
+            found[i] = a;
+        }
+    }
+}
+
+void XmlRead::RequirePresent(const pugi::xml_node& node, pugi::xml_attribute a,
+                             const char* attribute) const {
     if (!a) {
         Fail(node, std::string("the attribute \"") + attribute + "\" is missing");
     }
-    return a;
 }
 
 float XmlRead::Float(const pugi::xml_node& node, const char* attribute) const {
-    pugi::xml_attribute a = Required(node, attribute);
+    return Float(node, node.attribute(attribute), attribute);
+}
+
+int XmlRead::Int(const pugi::xml_node& node, const char* attribute) const {
+    return Int(node, node.attribute(attribute), attribute);
+}
+
+bool XmlRead::Bool(const pugi::xml_node& node, const char* attribute) const {
+    return Bool(node, node.attribute(attribute), attribute);
+}
+
+float XmlRead::Float(const pugi::xml_node& node, pugi::xml_attribute a,
+                     const char* attribute) const {
+    RequirePresent(node, a, attribute);
     float value = 0.0f;
-    if (!ParseNumber(a.value(), value) || !std::isfinite(value)) {
+    if (!ParseFloat(a.value(), value) || !std::isfinite(value)) {
         Fail(node, std::string("the attribute \"") + attribute + "\" is \"" + a.value() +
                        "\", not a decimal number");
     }
     return value;
 }
 
-int XmlRead::Int(const pugi::xml_node& node, const char* attribute) const {
-    pugi::xml_attribute a = Required(node, attribute);
+int XmlRead::Int(const pugi::xml_node& node, pugi::xml_attribute a, const char* attribute) const {
+    RequirePresent(node, a, attribute);
     int value = 0;
-    if (!ParseNumber(a.value(), value)) {
+    if (!ParseInt(a.value(), value)) {
         Fail(node, std::string("the attribute \"") + attribute + "\" is \"" + a.value() +
                        "\", not a whole number");
     }
     return value;
 }
 
-bool XmlRead::Bool(const pugi::xml_node& node, const char* attribute) const {
-    pugi::xml_attribute a = Required(node, attribute);
+bool XmlRead::Bool(const pugi::xml_node& node, pugi::xml_attribute a, const char* attribute) const {
+    RequirePresent(node, a, attribute);
     std::string_view v = Trim(a.value());
     if (EqualsIgnoreCase(v, "true"))
         return true;
