@@ -117,6 +117,55 @@ void Canvas::RoundedRect(Vector2 centre, Vector2 size, float radius, float degre
     Fill(points, colour);
 }
 
+void Canvas::Panel(Vector2 min, Vector2 max, float radius, Color colour, float opacity) {
+    const Vector2 a = transform.Apply(min), b = transform.Apply(max);
+    const Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const Vector2 size{std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const SDL_Color tint = ToSdl(colour);
+    const Uint8 fade = ToByte(opacity);
+    if (tint.a == 0 || fade == 0 || size.x <= 0.0f || size.y <= 0.0f)
+        return;
+    constexpr int kPad = 2;              // room for the feathered edge
+    constexpr float kMaxSide = 2048.0f;  // [Units: pixels] bigger panels are not kept
+    const ShapeKey key{size, radius * transform.scale, tint};
+    const bool keepable = !shadow && size.x <= kMaxSide && size.y <= kMaxSide &&
+                          SDL_RenderTargetSupported(&renderer) == SDL_TRUE;
+    const KeptTexture stamp =
+        keepable ? panels.Find(renderer, key, static_cast<int>(std::ceil(size.x)) + 2 * kPad,
+                               static_cast<int>(std::ceil(size.y)) + 2 * kPad)
+                 : KeptTexture{};
+    if (stamp.texture == nullptr) {
+        RoundedRect((min + max) * 0.5f, max - min, radius, 0.0f,
+                    WithAlpha(colour, colour.a * opacity));
+        return;
+    }
+    batch.Flush();
+    if (stamp.fresh) {
+        SDL_Texture* const previous = SDL_GetRenderTarget(&renderer);
+        SDL_SetRenderTarget(&renderer, stamp.texture);
+        // Written as it stands, not blended: the picture keeps the shape's own alpha,
+        // fading to clear at its edge, and is blended only when copied.
+        SDL_SetRenderDrawColor(&renderer, tint.r, tint.g, tint.b, 0);
+        SDL_RenderClear(&renderer);
+        const ViewTransform kept = transform;
+        transform = ViewTransform::Pixels();
+        const float pad = static_cast<float>(kPad);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(&renderer, &blend);
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        RoundedRect(Vector2{pad, pad} + size * 0.5f, size, key.radius, 0.0f, colour);
+        batch.Flush();
+        SDL_SetRenderDrawBlendMode(&renderer, blend);
+        transform = kept;
+        SDL_SetRenderTarget(&renderer, previous);
+    }
+    SDL_SetTextureAlphaMod(stamp.texture, fade);
+    const SDL_Rect from{0, 0, stamp.width, stamp.height};
+    const SDL_Rect to{static_cast<int>(std::lround(low.x)) - kPad,
+                      static_cast<int>(std::lround(low.y)) - kPad, stamp.width, stamp.height};
+    SDL_RenderCopy(&renderer, stamp.texture, &from, &to);
+}
+
 void Canvas::Circle(Vector2 centre, float radius, Color colour) {
     const int segments = CircleSegments(radius * transform.scale);
     points.clear();

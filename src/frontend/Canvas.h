@@ -29,6 +29,7 @@
 #include "frontend/GeometryBatch.h"
 #include "frontend/GlowSprite.h"
 #include "frontend/GlowStamps.h"
+#include "frontend/ShapeStamps.h"
 #include "frontend/TextCache.h"
 #include "frontend/ViewTransform.h"
 #include "platform/Color.h"
@@ -76,6 +77,11 @@ public:
     void RotatedRect(Vector2 centre, Vector2 size, float degrees, Color colour);
     // [Limit: 0 <= radius <= half the smaller side]
     void RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour);
+    // An unrotated rounded rectangle from `min` to `max` that recurs frame after frame (a
+    // HUD panel or button): copied from a picture of it drawn once, its corner on a whole
+    // pixel. `opacity` fades the copy, so a fading panel keeps its one picture. Drawn as
+    // RoundedRect in a shadow or when no picture can be kept.
+    void Panel(Vector2 min, Vector2 max, float radius, Color colour, float opacity = 1.0f);
     void Circle(Vector2 centre, float radius, Color colour);
     // The band between two circles (a blast ring, a touch stick's rim).
     void Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour);
@@ -119,6 +125,7 @@ private:
     GlowSprite glow;
     GlowStamps glowStamps;
     TextCache texts;
+    ShapeStamps panels;
     ViewTransform transform;
     const FontAtlas* font = nullptr;
     bool shadow = false;

@@ -26,27 +26,22 @@ TextStyle Style(float height, Color colour = kHudText, TextAlign align = TextAli
     return style;
 }
 
-void Panel(Canvas& canvas, Vector2 min, Vector2 max, float radius, Color colour) {
-    canvas.RoundedRect((min + max) * 0.5f, max - min, radius, 0.0f, colour);
-}
-
 void Status(Canvas& canvas, const BattleView& view, float s) {
     const UserInfo& hud = view.Hud();
     const Vector2 min{18.0f * s, 18.0f * s}, max{268.0f * s, 112.0f * s};
-    Panel(canvas, min, max, 10.0f * s, kHudPanel);
+    canvas.Panel(min, max, 10.0f * s, kHudPanel);
     const Tank* tank = view.Followed();
     const float fill = tank != nullptr && tank->MaxHealth() > 0.0f
                            ? std::clamp(tank->Health() / tank->MaxHealth(), 0.0f, 1.0f)
                            : 0.0f;
     const Vector2 barMin = min + Vector2{14.0f, 14.0f} * s;
     const Vector2 barSize{222.0f * s, 22.0f * s};
-    canvas.RoundedRect(barMin + barSize * 0.5f, barSize, 5.0f * s, 0.0f, {0.0f, 0.0f, 0.0f, 0.5f});
+    canvas.Panel(barMin, barMin + barSize, 5.0f * s, {0.0f, 0.0f, 0.0f, 0.5f});
     const bool own = tank != nullptr && tank->IsPossessed();
     const Color bar = own ? kPlayerHealth : Config::GetColor(tank ? tank->Team() : Team::Blue);
     if (fill > 0.0f)
-        canvas.RoundedRect(barMin + Vector2{barSize.x * fill, barSize.y} * 0.5f,
-                           {barSize.x * fill, barSize.y},
-                           std::min(5.0f * s, barSize.x * fill * 0.5f), 0.0f, bar);
+        canvas.Panel(barMin, barMin + Vector2{barSize.x * fill, barSize.y},
+                     std::min(5.0f * s, barSize.x * fill * 0.5f), bar);
     canvas.Text(barMin + Vector2{8.0f * s, barSize.y * 0.5f}, "HP " + hud.HealthText(),
                 Style(17.0f * s, kHudText, TextAlign::Left, TextBaseline::Middle));
     canvas.Text(min + Vector2{14.0f, 48.0f} * s, hud.WpText(), Style(22.0f * s));
@@ -72,7 +67,7 @@ void WeaponButton(Canvas& canvas, const HudFrame& frame, const HudWidget& widget
     Color back = current ? Color{0.16f, 0.2f, 0.17f, 0.85f} : kHudPanel;
     if (hovered)
         back = Tint(back, 0.12f);
-    Panel(canvas, widget.min, widget.max, 9.0f * s, back);
+    canvas.Panel(widget.min, widget.max, 9.0f * s, back);
     if (current) {
         canvas.Rect({widget.min.x + 10.0f * s, widget.max.y - 5.0f * s},
                     {widget.max.x - 10.0f * s, widget.max.y - 2.0f * s}, kHudAccent);
@@ -92,17 +87,17 @@ void LabelButton(Canvas& canvas, const HudWidget& widget, std::string_view label
     Color back{0.12f, 0.15f, 0.13f, 0.88f};
     if (hovered)
         back = Tint(back, 0.15f);
-    Panel(canvas, widget.min, widget.max, 9.0f * s, back);
+    canvas.Panel(widget.min, widget.max, 9.0f * s, back);
     canvas.Text(widget.Centre(), label,
                 Style(19.0f * s, kHudText, TextAlign::Centre, TextBaseline::Middle));
 }
 
 void PauseButton(Canvas& canvas, const HudWidget& widget, bool hovered, float s) {
-    Panel(canvas, widget.min, widget.max, 8.0f * s, hovered ? Tint(kHudPanel, 0.15f) : kHudPanel);
+    canvas.Panel(widget.min, widget.max, 8.0f * s, hovered ? Tint(kHudPanel, 0.15f) : kHudPanel);
     const Vector2 c = widget.Centre();
     for (float dx : {-6.0f, 6.0f})
-        canvas.RoundedRect(c + Vector2{dx * s, 0.0f}, {6.0f * s, 20.0f * s}, 2.0f * s, 0.0f,
-                           kHudText);
+        canvas.Panel(c + Vector2{dx - 3.0f, -10.0f} * s, c + Vector2{dx + 3.0f, 10.0f} * s,
+                     2.0f * s, kHudText);
 }
 
 // One run of a feed line or pop-up: `text` drawn as it stands, never read as markup.
@@ -139,8 +134,8 @@ void KillFeed(Canvas& canvas, const HudFrame& frame, float s) {
         const float opacity =
             FadeOpacity(age, KillInfoElement::LifeTime, KillInfoElement::FadeTime);
         const float right = w - 20.0f * s + slide * 360.0f * s;
-        canvas.RoundedRect({right - 150.0f * s, y + 12.0f * s}, {330.0f * s, 28.0f * s}, 6.0f * s,
-                           0.0f, WithAlpha(kHudPanel, kHudPanel.a * opacity * 0.7f));
+        canvas.Panel({right - 315.0f * s, y - 2.0f * s}, {right + 15.0f * s, y + 26.0f * s},
+                     6.0f * s, WithAlpha(kHudPanel, kHudPanel.a * 0.7f), opacity);
         const std::array<Piece, 3> pieces = {Piece{it->Killer(), Tint(it->KillerColor(), 0.15f)},
                                              Piece{KillInfoElement::Verb, kHudText},
                                              Piece{it->Victim(), Tint(it->VictimColor(), 0.15f)}};

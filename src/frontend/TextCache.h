@@ -9,10 +9,9 @@
 #include <SDL.h>
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
-#include "frontend/OwnedTexture.h"
+#include "frontend/KeptTextures.h"
 
 namespace tanks::frontend {
 
@@ -23,12 +22,7 @@ struct TextKey {
     SDL_Color outline{};  // alpha 0: no outline
 };
 
-struct CachedText {
-    SDL_Texture* texture = nullptr;
-    int width = 0;  // [Units: pixels] the part of the texture the text uses
-    int height = 0;
-    bool fresh = false;  // the texture is to be drawn before use
-};
+using CachedText = KeptTexture;
 
 class TextCache {
 public:
@@ -39,27 +33,21 @@ public:
     // be drawn (fresh) into. Null texture when the text is too long or no texture can be
     // made.
     CachedText Find(SDL_Renderer& renderer, const TextKey& key, int width, int height);
-    void Clear();
+    void Clear() { lines.Clear(); }
 
 private:
-    struct Entry {
+    struct StoredText {
         std::array<char, kMaxText> text{};
         std::size_t length = 0;
         float pixelHeight = 0.0f;
         SDL_Color colour{};
         SDL_Color outline{};
-        int width = 0;
-        int height = 0;
-        int textureWidth = 0;
-        int textureHeight = 0;
-        std::uint64_t lastUse = 0;
-        OwnedTexture texture;
 
         bool Matches(const TextKey& key) const;
+        void Store(const TextKey& key);
     };
 
-    std::array<Entry, kEntries> entries;
-    std::uint64_t clock = 0;
+    KeptTextures<StoredText, kEntries> lines;
 };
 
 }  // namespace tanks::frontend

@@ -199,6 +199,47 @@ TEST_F(CanvasTest, OutlinedTextKeptFromAnEarlierFrameIsRedrawnWhenItChanges) {
     EXPECT_GT(CompareImages(before, changed, 24).fractionOver, 0.0);
 }
 
+// A panel is copied from a picture kept between frames; it must look as the rounded
+// rectangle drawn directly does, in every colour, size and opacity asked for in turn, and
+// never show a picture kept for another.
+TEST_F(CanvasTest, PanelsLookAsTheirRoundedRectanglesFrameAfterFrame) {
+    struct Case {
+        Vector2 min, max;
+        float radius;
+        Color colour;
+        float opacity;
+    };
+    const Case cases[] = {
+        {{18, 18}, {268, 112}, 10.0f, kHudPanel, 1.0f},
+        {{18, 18}, {268, 112}, 10.0f, kHudPanel, 1.0f},  // the kept picture
+        {{18, 18}, {268, 112}, 10.0f, Color::FromBytes(200, 40, 40), 1.0f},
+        {{18, 18}, {268, 112}, 10.0f, kHudPanel, 0.4f},
+        {{32, 32}, {120, 54}, 5.0f, {0.0f, 0.0f, 0.0f, 0.5f}, 1.0f},
+        {{32, 32}, {87, 54}, 5.0f, {0.0f, 0.0f, 0.0f, 0.5f}, 1.0f},
+        {{600, 300}, {606, 320}, 2.0f, kHudText, 1.0f},
+        {{18, 18}, {268, 112}, 0.0f, kHudPanel, 1.0f},
+    };
+    canvas->SetTransform(ViewTransform::Pixels());
+    Canvas direct(window->Renderer());
+    direct.SetTransform(ViewTransform::Pixels());
+    const Color ground{0.5f, 0.6f, 0.4f, 1.0f};
+    std::string error;
+    for (const Case& c : cases) {
+        direct.Clear(ground);
+        direct.RoundedRect((c.min + c.max) * 0.5f, c.max - c.min, c.radius, 0.0f,
+                           WithAlpha(c.colour, c.colour.a * c.opacity));
+        direct.Flush();
+        const std::optional<Image> expected = ReadRendererPixels(window->Renderer(), &error);
+        ASSERT_TRUE(expected) << error;
+        canvas->Clear(ground);
+        canvas->Panel(c.min, c.max, c.radius, c.colour, c.opacity);
+        const ImageDifference difference = CompareImages(Shot(), *expected, 3);
+        EXPECT_EQ(difference.fractionOver, 0.0)
+            << "panel " << c.min.x << "," << c.min.y << " to " << c.max.x << "," << c.max.y
+            << " opacity " << c.opacity;
+    }
+}
+
 TEST_F(CanvasTest, TranslucentShapesAndTextGoToTheRendererInOneCall) {
     const long long before = canvas->Batch().Submissions();
     for (int i = 0; i < 20; ++i) {
