@@ -72,6 +72,7 @@ struct MindView {
     struct MemoryEntry {
         int tankId = -1;
         std::string_view name;
+        bool alive = false;  // the opponent itself (a dead one's record stays)
         Vector2 lastSensedPosition;
         float age = 0.0f;         // since it was last seen or heard
         bool remembered = false;  // still within the memory span

@@ -93,6 +93,7 @@ void FillMemory(const Tank& tank, float now, MindView& view) {
         MindView::MemoryEntry entry;
         entry.tankId = opponent->ID();
         entry.name = opponent->Name();
+        entry.alive = opponent->IsAlive();
         entry.lastSensedPosition = record.lastSensedPosition;
         entry.age = now - record.timeLastSensed;
         entry.remembered = entry.age <= memory.MemorySpan();

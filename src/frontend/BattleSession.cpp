@@ -42,6 +42,10 @@ void BattleSession::ReadPointer() {
     input.SetPointerOverWidget(hovered != nullptr);
     if (hovered != nullptr && input.GetMouseButtonDown(MouseButton::Left))
         Act(*hovered);
+    // A click on a tank while the overlay is open picks it, and is not the game's.
+    else if (hovered == nullptr && input.GetMouseButtonDown(MouseButton::Left) &&
+             overlay.SelectAt(camera.ScreenToWorld(input.PointerPosition()), scene->View()))
+        input.SetPointerOverWidget(true);
 }
 
 void BattleSession::Act(const HudWidget& widget) {
@@ -89,6 +93,7 @@ void BattleSession::CycleWeapon(int step) {
 }
 
 void BattleSession::Update(float realSeconds, float rightTrigger) {
+    overlay.ReadKeys(input, scene->View());
     ReadPointer();
     if (scheme == ControlScheme::Gamepad) {
         if (const int step = gamepad.Update(input, rightTrigger); step != 0)
@@ -104,7 +109,8 @@ void BattleSession::Update(float realSeconds, float rightTrigger) {
     realTime += realSeconds;
     feed.Update(scene->Hud(), realSeconds);
     slugs.Observe(scene->View(), Clock::Main().DeltaTime());
-    camera.SetCentre(scene->View().CameraCentre());
+    overlay.Update(scene->View());
+    camera.SetCentre(overlay.Focus(camera, layout.Scale()).value_or(scene->View().CameraCentre()));
     if (scene->Menu().toMenuRequested)
         quit = true;
 }
@@ -112,11 +118,13 @@ void BattleSession::Update(float realSeconds, float rightTrigger) {
 void BattleSession::Draw(Canvas& canvas, const TouchSticks* sticks) {
     const BattleView view = scene->View();
     renderer.DrawWorld(canvas, camera, view, slugs, realTime);
+    overlay.DrawWorld(canvas, camera);
     canvas.SetTransform(ViewTransform::Pixels());
     layout.Build(camera.Viewport(), CurrentHudState());
     if (hovered != nullptr)
         hovered = layout.Hit(input.PointerPosition());
     DrawHud(canvas, {view, layout, feed, hovered});
+    overlay.DrawPanel(canvas, layout.Scale());
     if (sticks != nullptr && scene->Menu().joystickShown && !IsPaused())
         DrawTouchSticks(canvas, *sticks);
 }

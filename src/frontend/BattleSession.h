@@ -4,9 +4,12 @@
 // layout, the gamepad's sticks), one frame at a time.
 //
 // Per frame, after the devices were read into Input:
-//   Update(realSeconds)   the pointer over a widget (a click there is the widget's, never a
-//                         shot), gamepad, the scene's frame, the feed, the camera follows
-//   Draw(canvas)          the world through the camera, then the heads-up display
+//   Update(realSeconds)   the debug overlay's keys, the pointer over a widget (a click there
+//                         is the widget's, never a shot) or over a tank the open overlay
+//                         picks, gamepad, the scene's frame, the feed, the overlay's view of
+//                         the selected mind, the camera follows
+//   Draw(canvas)          the world through the camera, the overlay's world part, then the
+//                         heads-up display and the overlay's panel
 #include <memory>
 
 #include "frontend/BattleRenderer.h"
@@ -15,6 +18,7 @@
 #include "frontend/GamepadControls.h"
 #include "frontend/HudLayout.h"
 #include "frontend/SlugTrails.h"
+#include "frontend/debug/DebugOverlay.h"
 #include "scene/BattleScene.h"
 #include "ui/HudFeed.h"
 
@@ -51,6 +55,8 @@ public:
     BattleView View() const { return scene->View(); }
     const HudLayout& Layout() const { return layout; }
     const HudFeed& Feed() const { return feed; }
+    DebugOverlay& Overlay() { return overlay; }
+    const DebugOverlay& Overlay() const { return overlay; }
 
 private:
     void ReadPointer();
@@ -67,6 +73,7 @@ private:
     SlugTrails slugs;
     HudLayout layout;
     GamepadControls gamepad;
+    DebugOverlay overlay;
     const HudWidget* hovered = nullptr;
     float realTime = 0.0f;
     bool quit = false;

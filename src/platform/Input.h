@@ -106,6 +106,11 @@ public:
         held[i] = pressed;
         (pressed ? down : up)[i] = true;
     }
+    // The press of button i this frame was taken by someone: it no longer went down.
+    void TakeDown(std::size_t i) {
+        if (i < N)
+            down[i] = false;
+    }
     bool Held(std::size_t i) const { return i < N && held[i]; }
     bool Down(std::size_t i) const { return i < N && down[i]; }
     bool Up(std::size_t i) const { return i < N && up[i]; }
@@ -199,6 +204,9 @@ public:
     // [Units: screen pixels, origin at the top left]
     void SetPointer(Vector2 screenPixels) { pointer = screenPixels; }
     void SetPointerOverWidget(bool over) { pointerOverWidget = over; }
+    // A display drawn over the game (the debug overlay) took this frame's press of `key`:
+    // the game does not see it go down.
+    void TakeKeyDown(Key key) { keys.TakeDown(static_cast<std::size_t>(key)); }
 
     // ---- Read by the game ----
     bool GetKey(Key key) const { return keys.Held(static_cast<std::size_t>(key)); }

@@ -36,6 +36,8 @@ constexpr const char* kHelp[] = {
     "Escape pauses, Space shows the scores. When your tank is gone, watch the others and speed "
     "the game up.",
     "F11 switches to full screen, F12 saves a screenshot.",
+    "F3 shows what a bot thinks; Tab or a click on a tank picks it, and while that view is "
+    "open keys 1 to 6 turn its parts on and off.",
 };
 
 // A panel in the middle of the screen; false when ImGui does not draw it this frame.
