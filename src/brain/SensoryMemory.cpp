@@ -1,7 +1,6 @@
 #include "brain/SensoryMemory.h"
 
 #include <limits>
-#include <utility>
 
 #include "agent/Battlefield.h"
 #include "agent/Tank.h"
@@ -32,10 +31,6 @@ const MemoryRecord* SensoryMemory::FindRecord(const Tank* opponent) const {
         }
     }
     return nullptr;
-}
-
-MemoryRecord* SensoryMemory::Find(const Tank* opponent) {
-    return const_cast<MemoryRecord*>(std::as_const(*this).FindRecord(opponent));
 }
 
 bool SensoryMemory::WithinSpan(const MemoryRecord& record, float now) const {
@@ -85,12 +80,19 @@ float SensoryMemory::GetTimeOpponentHasBeenOutOfView(const Tank* opponent) const
 
 // ---- Sensing -------------------------------------------------------------------------------
 
-MemoryRecord& SensoryMemory::MakeNewRecordIfNotPresented(Tank* pBot) {
-    if (MemoryRecord* record = Find(pBot)) {
-        return *record;
+std::size_t SensoryMemory::MakeNewRecordIfNotPresented(Tank* pBot) {
+    for (std::size_t at = 0; at < memoryMap.size(); ++at) {
+        if (memoryMap[at].first == pBot) {
+            return at;
+        }
     }
     memoryMap.emplace_back(pBot, MemoryRecord{});
-    return memoryMap.back().second;
+    sightLines.emplace_back();
+    return memoryMap.size() - 1;
+}
+
+bool SensoryMemory::IsWallBetween(std::size_t at) {
+    return sightLines[at].IsBlocked(owner.Field().Walls(), owner.Pos(), memoryMap[at].first->Pos());
 }
 
 bool SensoryMemory::CanSkip(const Tank* bot) const {
@@ -101,20 +103,22 @@ void SensoryMemory::UpdateVision() {
     const Battlefield& world = owner.Field();
     const float fovDistSq = owner.FOVDist() * owner.FOVDist();
     memoryMap.reserve(world.Tanks().size());
+    sightLines.reserve(world.Tanks().size());
     for (Tank* bot : world.Tanks()) {
         if (CanSkip(bot)) {
             continue;
         }
+        const std::size_t at = MakeNewRecordIfNotPresented(bot);
         // Hearing below finds this record, so the reference stays valid.
-        MemoryRecord& record = MakeNewRecordIfNotPresented(bot);
+        MemoryRecord& record = memoryMap[at].second;
         const float distSq = Vector2::DistanceSq(owner.Pos(), bot->Pos());
-        if (world.Walls().CheckWall(owner.Pos(), bot->Pos())) {
+        if (IsWallBetween(at)) {
             record.isWithinFOV = false;
             record.isShootable = false;
             // Without the field-of-view option a bot also senses opponents behind walls
             // closer than twice its view distance.
             if (!world.Rules().hasFOV && distSq < 4.0f * fovDistSq) {
-                Hear(*bot, true);  // the wall between was just found
+                Hear(at, true);  // the wall between was just found
             }
             continue;
         }
@@ -142,11 +146,13 @@ void SensoryMemory::UpdateWithSoundSource(Tank* noiseMaker) {
     if (noiseMaker == nullptr || !owner.IsOpponent(noiseMaker)) {
         return;
     }
-    Hear(*noiseMaker, owner.Field().Walls().CheckWall(owner.Pos(), noiseMaker->Pos()));
+    const std::size_t at = MakeNewRecordIfNotPresented(noiseMaker);
+    Hear(at, IsWallBetween(at));
 }
 
-void SensoryMemory::Hear(Tank& noiseMaker, bool behindWall) {
-    MemoryRecord& record = MakeNewRecordIfNotPresented(&noiseMaker);
+void SensoryMemory::Hear(std::size_t at, bool behindWall) {
+    MemoryRecord& record = memoryMap[at].second;
+    const Tank& noiseMaker = *memoryMap[at].first;
     if (behindWall) {
         record.isShootable = false;
         if (owner.Field().Rules().hasFOV) {

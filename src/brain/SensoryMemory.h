@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "brain/SightCheck.h"
 #include "platform/Vector2.h"
 
 namespace tanks {
@@ -62,14 +63,19 @@ public:
     Tank& Owner() const { return owner; }
 
 private:
-    MemoryRecord* Find(const Tank* opponent);
-    MemoryRecord& MakeNewRecordIfNotPresented(Tank* pBot);
+    // The index of the opponent's record, made at the end when it has none.
+    std::size_t MakeNewRecordIfNotPresented(Tank* pBot);
     bool CanSkip(const Tank* bot) const;
-    // Records an opponent heard, with or without a wall between the two.
-    void Hear(Tank& noiseMaker, bool behindWall);
+    // Whether a wall stands between the owner and the opponent of record `at`.
+    bool IsWallBetween(std::size_t at);
+    // Records the opponent of record `at` heard, with or without a wall between the two.
+    void Hear(std::size_t at, bool behindWall);
     bool WithinSpan(const MemoryRecord& record, float now) const;
 
     std::vector<std::pair<Tank*, MemoryRecord>> memoryMap;
+    // Beside each record: the owner's last line of sight to that opponent, which vision
+    // and hearing share.
+    std::vector<SightCheck> sightLines;
     Tank& owner;
     float memorySpan;
 };

@@ -154,6 +154,27 @@ TEST_F(SensoryMemoryTest, GunshotFromBehindAWallWithTheOptionOffGivesThePosition
     EXPECT_FLOAT_EQ(Memory().GetTimeOpponentHasBeenVisible(&other), 999.0f);
 }
 
+// Vision and hearing share the last sight line to an opponent: a wall put up between two
+// tanks that did not move must still be found by the next look.
+TEST_F(SensoryMemoryTest, AWallBuiltBetweenUnmovedTanksIsFoundByTheNextSweepAndGunshot) {
+    Tank& other = battle.Add({4.0f, 0.0f}, Team::Red);
+    Memory().UpdateVision();
+    ASSERT_TRUE(RecordOf(other).isShootable);
+    battle.AddWall({2.0f, -3.0f}, {2.0f, 3.0f});
+    Memory().UpdateWithSoundSource(&other);
+    EXPECT_FALSE(RecordOf(other).isShootable);
+    Memory().UpdateWithSoundSource(&other);
+    EXPECT_FALSE(RecordOf(other).isShootable);
+
+    Tank& beside = battle.Add({0.0f, 4.0f}, Team::Red);
+    Memory().UpdateWithSoundSource(&beside);
+    ASSERT_TRUE(RecordOf(beside).isShootable);
+    battle.AddWall({-3.0f, 2.0f}, {3.0f, 2.0f});
+    Memory().UpdateVision();
+    EXPECT_FALSE(RecordOf(beside).isShootable);
+    EXPECT_FALSE(RecordOf(beside).isWithinFOV);
+}
+
 TEST_F(SensoryMemoryTest, OpenGunshotSetsShootableByTheShotRange) {
     Tank& close = battle.Add({0.0f, -7.0f}, Team::Red);
     Tank& far = battle.Add({0.0f, -9.0f}, Team::Red);

@@ -39,6 +39,26 @@ TEST(SceneObject, ChildTransformsComposeThroughParents) {
     EXPECT_NEAR(child->WorldRotation(), 90.0f, 1e-5f);
 }
 
+// Unturned parents (0 or -0 degrees) only add their positions, to the last bit.
+TEST(SceneObject, UnturnedParentsMoveTheirChildrenExactly) {
+    for (float degrees : {0.0f, -0.0f}) {
+        SCOPED_TRACE(degrees);
+        SceneObject root("root");
+        root.SetLocalPosition({10.1f, -3.3f});
+        root.SetLocalRotation(degrees);
+        SceneObject* middle = root.AddChild(std::make_unique<SceneObject>("middle"));
+        middle->SetLocalPosition({0.25f, 0.5f});
+        middle->SetLocalRotation(degrees);
+        SceneObject* child = middle->AddChild(std::make_unique<SceneObject>("child"));
+        child->SetLocalPosition({1.7f, 2.2f});
+        EXPECT_EQ(child->WorldPosition().x, 10.1f + (0.25f + 1.7f));
+        EXPECT_EQ(child->WorldPosition().y, -3.3f + (0.5f + 2.2f));
+        child->SetWorldPosition({12.5f, 4.75f});
+        EXPECT_EQ(child->LocalPosition().x, (12.5f - 10.1f) - 0.25f);
+        EXPECT_EQ(child->LocalPosition().y, (4.75f - -3.3f) - 0.5f);
+    }
+}
+
 TEST(SceneObject, ActiveInHierarchyNeedsEveryParentActive) {
     SceneObject root("root");
     SceneObject* child = root.AddChild(std::make_unique<SceneObject>("child"));

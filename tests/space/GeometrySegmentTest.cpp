@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,68 @@ TEST(DistToLine, AZeroLengthSegmentGivesANanDistanceThatNeverCountsAsHit) {
     Geometry::DistToLine({1, 1}, {1, 1}, {2, 2}, dist);
     EXPECT_TRUE(std::isnan(dist));
     EXPECT_FALSE(Geometry::LineSegmentCircleIntersection({1, 1}, {1, 1}, {1, 1}, 100.0f));
+}
+
+// ---- IsBeyondReach -------------------------------------------------------------------------
+
+struct ReachCase {
+    std::string name;
+    Vector2 p;
+    float radius;
+    bool beyond;
+    friend void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BeyondReachTest : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(BeyondReachTest, RejectsOnlyPointsClearlyOutsideTheWidenedBox) {
+    const ReachCase& tc = GetParam();
+    // Either direction of the segment (2, 1)-(6, 3).
+    EXPECT_EQ(Geometry::IsBeyondReach({2, 1}, {6, 3}, tc.p, tc.radius), tc.beyond);
+    EXPECT_EQ(Geometry::IsBeyondReach({6, 3}, {2, 1}, tc.p, tc.radius), tc.beyond);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BeyondReachTest,
+    testing::Values(
+        ReachCase{"Left", {0.5f, 2}, 1.0f, true}, ReachCase{"Right", {7.5f, 2}, 1.0f, true},
+        ReachCase{"Below", {4, -0.5f}, 1.0f, true}, ReachCase{"Above", {4, 4.5f}, 1.0f, true},
+        ReachCase{"InsideTheBox", {5, 1.5f}, 0.1f, false},
+        ReachCase{"JustWithinTheRadius", {1.2f, 1}, 1.0f, false},
+        ReachCase{"AtTheRadiusItself", {1, 1}, 1.0f, false},
+        ReachCase{"ANegativeRadiusCountsAsItsSize", {1.2f, 1}, -1.0f, false},
+        ReachCase{"NotANumber", {std::numeric_limits<float>::quiet_NaN(), 2}, 1.0f, false}),
+    CaseName());
+
+// Whatever it rejects, the exact test would not have found within the radius: over random
+// segments and points crowded around the edge of the reach, at small and large coordinates.
+TEST(BeyondReach, NeverRejectsAPointTheExactTestFindsNearTheSegment) {
+    std::mt19937 rng(15u);
+    int rejected = 0;
+    for (float scale : {1.0f, 100.0f, 1e4f}) {
+        std::uniform_real_distribution<float> coordinate(-scale, scale);
+        std::uniform_real_distribution<float> size(0.0f, scale * 0.05f);
+        std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+        for (int i = 0; i < 20000; ++i) {
+            const Vector2 a{coordinate(rng), coordinate(rng)};
+            const Vector2 b = a + Vector2{unit(rng), unit(rng)} * size(rng);
+            const float radius = size(rng);
+            // Near an end, about one radius away along a random direction.
+            const Vector2 end = (i % 2 == 0) ? a : b;
+            const Vector2 p = end + Vector2{unit(rng), unit(rng)}.Normalized() *
+                                        (radius * (1.0f + 0.3f * unit(rng)));
+            if (!Geometry::IsBeyondReach(a, b, p, radius)) {
+                continue;
+            }
+            ++rejected;
+            float dist = 0.0f;
+            const bool onSegment = Geometry::DistToLine(a, b, p, dist);
+            EXPECT_FALSE(onSegment && dist < radius)
+                << "a " << a.x << "," << a.y << " b " << b.x << "," << b.y << " p " << p.x << ","
+                << p.y << " r " << radius;
+        }
+    }
+    EXPECT_GT(rejected, 0);  // the check above was exercised
 }
 
 // ---- FindClosestPointOfIntersectionWithWalls ----------------------------------------------

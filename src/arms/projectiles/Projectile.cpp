@@ -63,10 +63,15 @@ bool Projectile::IsVisibleToPlay(float delta) {
 }
 
 bool Projectile::Crosses(const Tank& tank, Vector2 from, Vector2 to) const {
+    const Vector2 pos = tank.Pos();
+    // Most tanks are far from a shot's short step: they are passed over before the
+    // exact test.
+    if (Geometry::IsBeyondReach(from, to, pos, tank.BRadius()))
+        return false;
     if (!tank.IsActivated() || (shooter && tank.ID() == shooter->ID()))
         return false;
     float dist = 0.0f;
-    return Geometry::DistToLine(from, to, tank.Pos(), dist) && dist < tank.BRadius();
+    return Geometry::DistToLine(from, to, pos, dist) && dist < tank.BRadius();
 }
 
 void Projectile::GetListOfIntersectingBots(Vector2 from, Vector2 to,

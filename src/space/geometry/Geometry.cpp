@@ -68,6 +68,15 @@ bool Geometry::FindClosestPointOfIntersectionWithWalls(Vector2 a, Vector2 b, flo
     return found;
 }
 
+bool Geometry::IsBeyondReach(Vector2 a, Vector2 b, Vector2 p, float radius) {
+    // The rounding of a foot point or a distance is a few units in the last place of the
+    // coordinates; this slack is a thousand times more.
+    const float slack = 1e-3f * (1.0f + std::fabs(p.x) + std::fabs(p.y));
+    const float reach = std::fabs(radius) + slack;
+    return p.x + reach < std::min(a.x, b.x) || p.x - reach > std::max(a.x, b.x) ||
+           p.y + reach < std::min(a.y, b.y) || p.y - reach > std::max(a.y, b.y);
+}
+
 bool Geometry::LineSegmentCircleIntersection(Vector2 a, Vector2 b, Vector2 p, float radius) {
     float distSq = 0.0f;
     return DistToLineSq(a, b, p, distSq) && distSq < radius * radius;

@@ -35,6 +35,10 @@ public:
     static bool FindClosestPointOfIntersectionWithWalls(Vector2 a, Vector2 b, float& dist,
                                                         Vector2& ip, std::span<const Wall2D> walls);
 
+    // True when p lies so far outside the bounding box of AB, along x or along y, that no
+    // point of the segment is within radius of it, with room to spare for rounding: then
+    // DistToLine cannot find p on AB closer than radius. A quick reject in front of it.
+    static bool IsBeyondReach(Vector2 a, Vector2 b, Vector2 p, float radius);
     // True when the foot of p lies on AB and p is closer than radius to the line.
     static bool LineSegmentCircleIntersection(Vector2 a, Vector2 b, Vector2 p, float radius);
     // Graded circle test. Once the circle reaches the line (or holds an end point):

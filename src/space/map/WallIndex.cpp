@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -52,8 +53,16 @@ private:
     std::array<std::uint64_t, MaxWords> bits;
 };
 
-WallIndex::WallIndex(std::vector<Wall2D> wallList) : walls(std::move(wallList)) {
+WallIndex::WallIndex() : serial(NextSerial()) {}
+
+WallIndex::WallIndex(std::vector<Wall2D> wallList)
+    : serial(NextSerial()), walls(std::move(wallList)) {
     Build();
+}
+
+std::uint64_t WallIndex::NextSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void WallIndex::Build() {

@@ -18,11 +18,14 @@ namespace tanks {
 
 class WallIndex {
 public:
-    WallIndex() = default;
+    WallIndex();
     explicit WallIndex(std::vector<Wall2D> walls);
 
     // The walls in their list order.
     const std::vector<Wall2D>& Walls() const { return walls; }
+    // A number that no other wall index made in this run carries (a copy keeps it, with
+    // the same walls), never 0: an answer remembered with it holds while it is the same.
+    std::uint64_t Serial() const { return serial; }
 
     // True when segment AB crosses a wall (touching at an end point is no crossing).
     bool CheckWall(Vector2 a, Vector2 b) const;
@@ -60,6 +63,9 @@ private:
     static bool Overlaps(const Box& box, const Box& query);
     static Box Around(Vector2 a, Vector2 b, float pad);
 
+    static std::uint64_t NextSerial();
+
+    std::uint64_t serial;
     std::vector<Wall2D> walls;
     std::vector<Box> boxes;            // each wall's box, widened by `margin`
     std::vector<std::uint64_t> cells;  // `words` bit words per cell, row by row
