@@ -1,15 +1,20 @@
-// Fuzz target: any text read as a map file either loads or raises MapError. A file that
-// loads is set up on the shipped scene whose grid it fills and checked the way a battle
+// Fuzz target: any text read as a map file either loads or raises MapError, and a text
+// the quick reading reads gives the full reader's map to the bit. A file that loads is
+// set up on the shipped scene whose grid it fills and checked the way a battle
 // would use it (neighbours, blur, random-node window, spawn and item reach).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "MapInfoDifference.h"
 #include "space/map/Arena.h"
 #include "space/map/MapCheck.h"
 #include "space/map/MapError.h"
+#include "space/map/MapTextScan.h"
 #include "space/map/SaveLoad.h"
 #include "space/map/SceneFile.h"
 
@@ -69,10 +74,31 @@ void SetUpAndCheck(MapInfo& info) {
     Scenes()[index] = std::move(arena.scene);
 }
 
+// The quick reading gives what the full reader gives, or leaves the text to it.
+void CompareReadings(std::string_view text) {
+    std::optional<MapInfo> quick = MapTextScan::Read(text);
+    if (!quick) {
+        return;
+    }
+    quick->file = "fuzzed map";
+    std::string difference;
+    try {
+        difference =
+            test::MapInfoDifference(*quick, SaveLoad::ParseMapDocument(text, "fuzzed map"));
+    } catch (const MapError& e) {
+        difference = std::string("the full reader refuses it: ") + e.what();
+    }
+    if (!difference.empty()) {
+        std::fprintf(stderr, "the quick and the full reading differ: %s\n", difference.c_str());
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
+    CompareReadings(text);
     MapInfo info;
     try {
         info = SaveLoad::ParseMap(text, "fuzzed map");

@@ -77,20 +77,6 @@ void ArenaMap::CheckNodes(const std::string& origin) const {
     }
 }
 
-Node* ArenaMap::GetNode(int index) const {
-    if (index < 0 || index >= NodeCount()) {
-        return nullptr;
-    }
-    return nodes[static_cast<std::size_t>(index)].get();
-}
-
-Node* ArenaMap::GetNode(int x, int y) const {
-    if (x < 0 || y < 0 || x >= gridSizeX || y >= gridSizeY) {
-        return nullptr;
-    }
-    return GetNode(x + y * gridSizeX);
-}
-
 int ArenaMap::WalkableCount() const {
     return static_cast<int>(std::count_if(nodes.begin(), nodes.end(),
                                           [](const auto& node) { return node && node->walkable; }));
@@ -214,20 +200,27 @@ std::vector<Node*> ArenaMap::GetNeighbours(const Node& node) const {
 }
 
 void ArenaMap::BlurCostMap(int blurSize) {
-    // A cell without a node (a grid that does not fill the arena) counts as open ground.
-    auto costAt = [this](int x, int y) {
-        Node* n = GetNode(x, y);
-        return n != nullptr ? n->cost : Node::OpenCost;
-    };
-    std::vector<int> blurred(nodes.size(), 0);
+    // The costs as a table of the grid's cells; a cell without a node (a grid that does
+    // not fill the arena) counts as open ground.
+    const int cells = std::max(gridSizeX * gridSizeY, 0);
+    std::vector<int> costs(static_cast<std::size_t>(cells), Node::OpenCost);
+    for (int i = 0; i < std::min(cells, NodeCount()); ++i) {
+        if (const Node* n = nodes[static_cast<std::size_t>(i)].get()) {
+            costs[static_cast<std::size_t>(i)] = n->cost;
+        }
+    }
+    // A node beyond the grid's cells gets 0.
+    std::vector<int> blurred(std::max(nodes.size(), costs.size()), 0);
     for (int y = 0; y < gridSizeY; ++y) {
+        const int rows[3] = {std::max(y - blurSize, 0) * gridSizeX, y * gridSizeX,
+                             std::min(y + blurSize, gridSizeY - 1) * gridSizeX};
         for (int x = 0; x < gridSizeX; ++x) {
-            int columns[3] = {std::max(x - blurSize, 0), x, std::min(x + blurSize, gridSizeX - 1)};
-            int rows[3] = {std::max(y - blurSize, 0), y, std::min(y + blurSize, gridSizeY - 1)};
+            const int columns[3] = {std::max(x - blurSize, 0), x,
+                                    std::min(x + blurSize, gridSizeX - 1)};
             int sum = 0;
             for (int cx : columns) {
-                for (int ry : rows) {
-                    sum += costAt(cx, ry);
+                for (int row : rows) {
+                    sum += costs[static_cast<std::size_t>(cx + row)];
                 }
             }
             blurred[static_cast<std::size_t>(x + y * gridSizeX)] = sum / 9;

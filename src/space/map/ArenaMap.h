@@ -63,8 +63,14 @@ public:
     void UseLinearWallScan(bool on) { wallIndex.UseLinearScan(on); }
     const NodeArray& GetNodes() const { return nodes; }
     // The node of slot `index` or of cell (x, y); null outside the grid or for an empty slot.
-    Node* GetNode(int index) const;
-    Node* GetNode(int x, int y) const;
+    Node* GetNode(int index) const {
+        return index >= 0 && index < NodeCount() ? nodes[static_cast<std::size_t>(index)].get()
+                                                 : nullptr;
+    }
+    Node* GetNode(int x, int y) const {
+        return x >= 0 && y >= 0 && x < gridSizeX && y < gridSizeY ? GetNode(x + y * gridSizeX)
+                                                                  : nullptr;
+    }
     int NodeCount() const { return static_cast<int>(nodes.size()); }
     int WalkableCount() const;
 

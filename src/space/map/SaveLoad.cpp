@@ -8,6 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Resources.h"
 #include "space/map/MapError.h"
+#include "space/map/MapTextScan.h"
 #include "space/map/XmlKey.h"
 #include "space/map/XmlRead.h"
 #include "vocabulary/Config.h"
@@ -200,6 +201,14 @@ MapInfo SaveLoad::LoadMap(int map) {
 }
 
 MapInfo SaveLoad::ParseMap(std::string_view text, const std::string& origin) {
+    if (std::optional<MapInfo> quick = MapTextScan::Read(text)) {
+        quick->file = origin;
+        return std::move(*quick);
+    }
+    return ParseMapDocument(text, origin);
+}
+
+MapInfo SaveLoad::ParseMapDocument(std::string_view text, const std::string& origin) {
     XmlRead read(origin, text);
     pugi::xml_document doc;
     read.Parse(doc);

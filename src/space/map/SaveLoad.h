@@ -28,8 +28,12 @@ class SaveLoad {
 public:
     // Map `map` from the text resource "Map/<map>" of the data folder.
     static MapInfo LoadMap(int map);
-    // Parses the text of a map file; `origin` names it in errors.
+    // Parses the text of a map file; `origin` names it in errors. A file in the plain form
+    // of the map tool is read straight from its text (MapTextScan), any other through
+    // ParseMapDocument: the two give the same MapInfo and the same errors.
     static MapInfo ParseMap(std::string_view text, const std::string& origin);
+    // The full reader: the text as an XML document, each section found in it.
+    static MapInfo ParseMapDocument(std::string_view text, const std::string& origin);
 
     // Writes `nodes` as the Nodes section of map `mapIdx` in the data folder, keeping
     // every other section of the existing file. The file is written whole or not at all.

@@ -1,62 +1,12 @@
 #include "space/map/XmlRead.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 
+#include "space/map/AttributeText.h"
 #include "space/map/MapError.h"
 
 namespace tanks {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-// The whole of `s` as a float: blanks around it and one leading '+' allowed (before the
-// number's own sign, so "+-1" is -1).
-bool ParseFloat(std::string_view s, float& value) {
-    s = Trim(s);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty())
-        return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size();
-}
-
-// The whole of `s` as an int, with the same blanks and signs as ParseFloat: decimal
-// digits only, and nothing beyond the range of an int.
-bool ParseInt(std::string_view s, int& value) {
-    s = Trim(s);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    bool negative = !s.empty() && s.front() == '-';
-    if (negative)
-        s.remove_prefix(1);
-    if (s.empty())
-        return false;
-    const std::int64_t limit = negative
-                                   ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
-                                   : static_cast<std::int64_t>(std::numeric_limits<int>::max());
-    std::int64_t magnitude = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return false;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit)
-            return false;
-    }
-    value = static_cast<int>(negative ? -magnitude : magnitude);
-    return true;
-}
 
 // Attribute and element names are short: a plain loop beats a call to strcmp.
 bool SameName(const char* a, const char* b) {
@@ -65,13 +15,6 @@ bool SameName(const char* a, const char* b) {
         ++b;
     }
     return *a == *b;
-}
-
-// ASCII letters only: the words compared are plain English.
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace
@@ -195,7 +138,7 @@ float XmlRead::Float(const pugi::xml_node& node, pugi::xml_attribute a,
                      const char* attribute) const {
     RequirePresent(node, a, attribute);
     float value = 0.0f;
-    if (!ParseFloat(a.value(), value) || !std::isfinite(value)) {
+    if (!AttributeText::Decimal(a.value(), value)) {
         Fail(node, std::string("the attribute \"") + attribute + "\" is \"" + a.value() +
                        "\", not a decimal number");
     }
@@ -205,7 +148,7 @@ float XmlRead::Float(const pugi::xml_node& node, pugi::xml_attribute a,
 int XmlRead::Int(const pugi::xml_node& node, pugi::xml_attribute a, const char* attribute) const {
     RequirePresent(node, a, attribute);
     int value = 0;
-    if (!ParseInt(a.value(), value)) {
+    if (!AttributeText::Whole(a.value(), value)) {
         Fail(node, std::string("the attribute \"") + attribute + "\" is \"" + a.value() +
                        "\", not a whole number");
     }
@@ -214,11 +157,9 @@ int XmlRead::Int(const pugi::xml_node& node, pugi::xml_attribute a, const char* 
 
 bool XmlRead::Bool(const pugi::xml_node& node, pugi::xml_attribute a, const char* attribute) const {
     RequirePresent(node, a, attribute);
-    std::string_view v = Trim(a.value());
-    if (EqualsIgnoreCase(v, "true"))
-        return true;
-    if (EqualsIgnoreCase(v, "false"))
-        return false;
+    bool value = false;
+    if (AttributeText::TrueOrFalse(a.value(), value))
+        return value;
     Fail(node, std::string("the attribute \"") + attribute + "\" is \"" + a.value() +
                    "\", not True or False");
 }
