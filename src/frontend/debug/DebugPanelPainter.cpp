@@ -179,6 +179,8 @@ void AddWeapons(Lines& lines, const MindView& mind) {
         Line* line = Rated(lines, ItemKindName(weapon.kind), weapon.desirability, weapon.inHand);
         if (line == nullptr)
             continue;
+        if (mind.choiceDistance < 0.0f)
+            Put(line->value, "--");  // not rated without a target
         if (weapon.rounds < 0)
             Put(line->note, "rounds --");
         else
