@@ -1,6 +1,8 @@
 // The debug overlay in the battle window: F3, Tab, the number keys and a click on a tank
 // drive it through the devices, the number keys stop switching weapons while it is open,
 // and with every category on it looks as recorded.
+#include <vector>
+
 #include "BattleWindowFixture.h"
 #include "GoldenImage.h"
 #include "SyntheticInput.h"
@@ -108,6 +110,41 @@ TEST_F(DebugOverlayTest, ALeftClickOnATankSelectsItWithoutMovingTheAim) {
     Devices().Button(SDL_BUTTON_LEFT, static_cast<int>(at.x), static_cast<int>(at.y), false);
     Frame();
     EXPECT_EQ(Overlay().SelectedId(), picked->ID());
+}
+
+// Where every tank is and how it stands after five seconds of a seeded bot battle in the
+// window, with the overlay open (switching tanks and categories as a person would) or not.
+struct TankState {
+    Vector2 pos;
+    Vector2 heading;
+    float health;
+    bool alive;
+    bool operator==(const TankState&) const = default;
+};
+
+TEST_F(DebugOverlayTest, TheBattlePlaysTheSameWithTheOverlayOpen) {
+    auto play = [this](bool open) {
+        Start(0, ControlScheme::Keyboard, true);
+        // Open: F3 at once, then every second Tab or 3, each held for a frame.
+        for (int i = 0; i < 300; ++i) {
+            const SDL_Scancode key = i == 0         ? SDL_SCANCODE_F3
+                                     : i % 120 == 0 ? SDL_SCANCODE_TAB
+                                                    : SDL_SCANCODE_3;
+            if (open && i % 60 == 0)
+                Devices().Key(key, true);
+            Frame();
+            if (open && i % 60 == 0)
+                Devices().Key(key, false);
+        }
+        EXPECT_EQ(Overlay().IsOpen(), open);
+        std::vector<TankState> states;
+        for (const Tank* tank : session->View().Tanks())
+            states.push_back({tank->Pos(), tank->Heading(), tank->Health(), tank->IsAlive()});
+        return states;
+    };
+    const std::vector<TankState> closed = play(false);
+    const std::vector<TankState> opened = play(true);
+    EXPECT_TRUE(opened == closed);
 }
 
 // After five and a half seconds the player's tank, driven by a bot's mind, explores along
