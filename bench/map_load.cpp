@@ -22,7 +22,16 @@ void BM_LoadAndSetUpLargestMap(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndSetUpLargestMap)->Unit(benchmark::kMillisecond);
 
-// The parts on their own: reading the map file, and the arena set-up from its nodes.
+// The parts on their own: reading the scene file, reading the map file, and the arena
+// set-up from its nodes.
+void BM_LoadLargestSceneFile(benchmark::State& state) {
+    for (auto _ : state) {
+        auto scene = tanks::SceneFile::Load(LargestMap);
+        benchmark::DoNotOptimize(scene->root.get());
+    }
+}
+BENCHMARK(BM_LoadLargestSceneFile)->Unit(benchmark::kMillisecond);
+
 void BM_ParseLargestMapFile(benchmark::State& state) {
     for (auto _ : state) {
         tanks::MapInfo info = tanks::SaveLoad::LoadMap(LargestMap);

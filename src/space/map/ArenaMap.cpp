@@ -184,19 +184,19 @@ void ArenaMap::GenerateNodeNeighbours() {
 }
 
 std::vector<Node*> ArenaMap::GetNeighbours(const Node& node) const {
-    std::vector<Node*> found;
-    found.reserve(8);
+    Node* found[8];
+    std::size_t count = 0;
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
             if (i == 0 && j == 0) {
                 continue;
             }
             if (Node* n = GetNode(node.gridX + i, node.gridY + j)) {
-                found.push_back(n);
+                found[count++] = n;
             }
         }
     }
-    return found;
+    return std::vector<Node*>(found, found + count);
 }
 
 void ArenaMap::BlurCostMap(int blurSize) {

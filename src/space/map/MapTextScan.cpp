@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "space/map/AttributeText.h"
@@ -12,24 +13,42 @@
 namespace tanks {
 namespace {
 
+// What each character may be, as a set of bits.
+enum CharKind : std::uint8_t { Blank = 1, NameStart = 2, NamePart = 4, PlainValue = 8 };
+
+constexpr std::array<std::uint8_t, 256> CharKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+        bool digit = (c >= '0' && c <= '9') || c == '-' || c == '.';
+        // Printable ASCII but for the openers of entities and tags: an XML reader turns
+        // blanks other than the space, and entities, into other characters.
+        bool plain = c >= 0x20 && c < 0x7f && c != '&' && c != '<';
+        bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        kinds[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>((blank ? Blank : 0) | (letter ? NameStart | NamePart : 0) |
+                                      (digit ? NamePart : 0) | (plain ? PlainValue : 0));
+    }
+    return kinds;
+}();
+
+bool Is(char c, CharKind kind) {
+    return (CharKinds[static_cast<unsigned char>(c)] & kind) != 0;
+}
+
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return Is(c, Blank);
 }
 
-bool IsNameStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
-}
-
-bool IsNameChar(char c) {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-// A character a value holds as it stands in the file: printable ASCII but for the
-// openers of entities and tags (an XML reader turns blanks other than the space, and
-// entities, into other characters).
-bool IsPlainValueChar(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return u >= 0x20 && u < 0x7f && c != '&' && c != '<';
+// Names are short: a plain loop beats a call to memcmp.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
 }
 
 // Reads the text from its start to its end.
@@ -59,10 +78,10 @@ public:
         return true;
     }
     bool Name(std::string_view& name) {
-        if (p == end || !IsNameStart(*p))
+        if (p == end || !Is(*p, NameStart))
             return false;
         const char* from = p++;
-        while (p != end && IsNameChar(*p))
+        while (p != end && Is(*p, NamePart))
             ++p;
         name = std::string_view(from, static_cast<std::size_t>(p - from));
         return true;
@@ -74,7 +93,7 @@ public:
         char quote = *p++;
         const char* from = p;
         while (p != end && *p != quote) {
-            if (!IsPlainValueChar(*p))
+            if (!Is(*p, PlainValue))
                 return false;
             ++p;
         }
@@ -89,7 +108,7 @@ public:
         if (!Take("<?xml") || p == end || !IsBlank(*p))
             return false;
         while (p != end && !Take("?>")) {
-            if (!IsBlank(*p) && (!IsPlainValueChar(*p) || *p == '>'))
+            if (!IsBlank(*p) && (!Is(*p, PlainValue) || *p == '>'))
                 return false;
             ++p;
         }
@@ -119,7 +138,7 @@ public:
     // The value of the first attribute of that name; false when there is none.
     bool Find(std::string_view name, std::string_view& value) const {
         for (std::size_t i = 0; i < count; ++i) {
-            if (names[i] == name) {
+            if (SameText(names[i], name)) {
                 value = values[i];
                 return true;
             }
@@ -152,7 +171,7 @@ constexpr std::size_t NoSection = SectionNames.size();
 
 std::size_t SectionOf(std::string_view name) {
     for (std::size_t i = 0; i < SectionNames.size(); ++i) {
-        if (name == SectionNames[i])
+        if (SameText(name, SectionNames[i]))
             return i;
     }
     return NoSection;
