@@ -98,14 +98,20 @@ void ArenaLayer::Draw(Canvas& canvas, const ViewTransform& screen, PixelSize vie
     const int x0 = std::max(0, -dx), y0 = std::max(0, -dy);
     const int x1 = std::min(size.width, viewport.width - dx);
     const int y1 = std::min(size.height, viewport.height - dy);
-    const bool covers =
-        x0 + dx <= 0 && y0 + dy <= 0 && x1 + dx >= viewport.width && y1 + dy >= viewport.height;
-    if (!covers || !texture)
+    if (!texture || x1 <= x0 || y1 <= y0) {
         canvas.Clear(outside);
-    if (!texture || x1 <= x0 || y1 <= y0)
         return;
+    }
     const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
     const SDL_Rect to{x0 + dx, y0 + dy, x1 - x0, y1 - y0};
+    // Only the bands of the screen that the picture leaves are filled: a clear of the
+    // whole screen would cost as much as the copy.
+    const int w = viewport.width, h = viewport.height, below = to.y + to.h, right = to.x + to.w;
+    const SDL_Rect bands[] = {{0, 0, w, to.y},
+                              {0, below, w, h - below},
+                              {0, to.y, to.x, to.h},
+                              {right, to.y, w - right, to.h}};
+    canvas.FillPixels(bands, outside);
     canvas.Blit(*texture, from, to);
 }
 

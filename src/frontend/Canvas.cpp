@@ -54,6 +54,20 @@ void Canvas::Clear(Color colour) {
     SDL_RenderClear(&renderer);
 }
 
+void Canvas::FillPixels(std::span<const SDL_Rect> rects, Color colour) {
+    batch.Flush();
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(&renderer, &blend);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b),
+                           ToByte(colour.a));
+    for (const SDL_Rect& rect : rects) {
+        if (rect.w > 0 && rect.h > 0)
+            SDL_RenderFillRect(&renderer, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(&renderer, blend);
+}
+
 void Canvas::BeginShadow(const ShadowStyle& style) {
     shadow = true;
     shadowStyle = style;

@@ -70,6 +70,9 @@ public:
 
     // Fills the whole target with `colour`.
     void Clear(Color colour);
+    // Fills pixel rectangles with `colour`, unblended; empty ones are passed over.
+    // [Units: pixels]
+    void FillPixels(std::span<const SDL_Rect> rects, Color colour);
 
     // A convex polygon (either winding).
     void Polygon(std::span<const Vector2> corners, Color colour);

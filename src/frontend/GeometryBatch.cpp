@@ -10,6 +10,12 @@ constexpr std::size_t kReservedVertices = 16384;
 // SDL takes int vertex counts; flush long before reaching them.
 constexpr std::size_t kFlushVertices = 1u << 20;
 constexpr std::size_t kReservedRuns = 1024;
+// The software renderer blends an untextured triangle several times faster per pixel than
+// a textured one, but pays more for each triangle: the blended inside of a shape at least
+// this big is sent untextured, and so is its edge when that is wider than a soft shadow's
+// least. [Units: square pixels; pixels]
+constexpr float kUntexturedArea = 48.0f;
+constexpr float kUntexturedFeather = 2.0f;
 
 constexpr SDL_Color Transparent(SDL_Color c) {
     return {c.r, c.g, c.b, 0};
@@ -117,11 +123,13 @@ void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour
         return;
     SetTexture(solidTexture);
     const bool opaque = colour.a == SDL_ALPHA_OPAQUE;
+    const bool big = std::abs(SignedArea2(points)) * 0.5f >= kUntexturedArea;
+    SDL_Texture* const inside = opaque || big ? nullptr : solidTexture;
     const int base = static_cast<int>(vertices.size());
     if (feather <= 0.0f) {
         for (Vector2 p : points)
             AddVertex(p, colour);
-        StartRun(opaque ? nullptr : solidTexture, opaque);
+        StartRun(inside, opaque);
         AddInterior(base, static_cast<int>(n), 1);
         return;
     }
@@ -131,9 +139,9 @@ void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour
         AddVertex(points[i] - normals[i] * half, colour);               // inner: 2i
         AddVertex(points[i] + normals[i] * half, Transparent(colour));  // outer: 2i + 1
     }
-    StartRun(opaque ? nullptr : solidTexture, opaque);
+    StartRun(inside, opaque);
     AddInterior(base, static_cast<int>(n), 2);
-    StartRun(solidTexture, false);
+    StartRun(big && feather > kUntexturedFeather ? nullptr : solidTexture, false);
     for (int i = 0; i < static_cast<int>(n); ++i) {
         const int j = (i + 1) % static_cast<int>(n);
         const int in0 = base + 2 * i, in1 = base + 2 * j;

@@ -6,8 +6,11 @@
 // across it, which smooths edges by one pixel (anti-aliasing) or, with a wide feather,
 // makes a soft shadow. The inside of an opaque shape is sent apart, untextured and
 // unblended: the software renderer then writes its pixels straight, many times faster
-// than it blends them. The buffers keep their capacity between frames, so a steady frame
-// allocates nothing.
+// than it blends them. The translucent inside of a big shape, and the wide edge of a big
+// soft shadow, go untextured but blended: the software renderer blends an untextured
+// triangle several times faster per pixel than a textured one, though it costs more per
+// triangle, so small shapes stay with the text. The buffers keep their capacity between
+// frames, so a steady frame allocates nothing.
 #include <SDL.h>
 
 #include <span>

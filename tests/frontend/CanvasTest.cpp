@@ -240,14 +240,42 @@ TEST_F(CanvasTest, PanelsLookAsTheirRoundedRectanglesFrameAfterFrame) {
     }
 }
 
-TEST_F(CanvasTest, TranslucentShapesAndTextGoToTheRendererInOneCall) {
+// Small translucent shapes (a label's bar, an edge's feather) go with the text; the
+// insides of big ones go apart, untextured, and still stack in the order drawn.
+TEST_F(CanvasTest, SmallTranslucentShapesAndTextGoToTheRendererInOneCall) {
     const long long before = canvas->Batch().Submissions();
     for (int i = 0; i < 20; ++i) {
-        canvas->Circle({static_cast<float>(i) - 10, 0}, 0.4f, {1, 0, 0, 0.5f});
+        canvas->Circle({static_cast<float>(i) - 10, 0}, 0.06f, {1, 0, 0, 0.5f});
         canvas->Text({static_cast<float>(i) - 10, 1}, "name", {0.3f});
     }
     canvas->Flush();
     EXPECT_EQ(canvas->Batch().Submissions() - before, 1);
+}
+
+TEST_F(CanvasTest, BigTranslucentShapesStackInTheOrderDrawnWithSmallOnes) {
+    const Color red = Color::FromBytes(255, 0, 0), blue = Color::FromBytes(0, 0, 255);
+    canvas->Circle({0, 0}, 2.0f, WithAlpha(red, 0.5f));
+    canvas->Circle({0, 0}, 0.06f, Color::FromBytes(255, 255, 255));
+    canvas->Circle({0, 0}, 1.0f, WithAlpha(blue, 0.5f));
+    canvas->Circle({1.5f, 0}, 0.06f, WithAlpha(Color::FromBytes(255, 255, 255), 0.5f));
+    const Image image = Shot();
+    struct Probe {
+        Vector2 world;
+        Rgb colour;
+    };
+    const Probe probes[] = {
+        {{1.5f, 1.0f}, {143, 21, 17}},  // red over the floor
+        {{0, 0.5f}, {72, 11, 136}},     // blue over red
+        {{0, 0}, {128, 128, 255}},      // blue over the small opaque white
+        {{1.5f, 0}, {199, 138, 136}},   // the small white over red
+    };
+    for (const Probe& probe : probes) {
+        const Rgb got = At(image, camera, probe.world);
+        for (std::size_t c = 0; c < 3; ++c) {
+            EXPECT_NEAR(got[c], probe.colour[c], 3)
+                << "at " << probe.world.x << "," << probe.world.y << " channel " << c;
+        }
+    }
 }
 
 // Opaque insides are sent apart from the blended edges, text and translucent shapes; what

@@ -1,0 +1,63 @@
+// The arena's kept picture and the colour beyond it fill the whole screen wherever the
+// camera looks: over the arena, across each of its edges and corners, and far off it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BattleWindowFixture.h"
+#include "frontend/ArenaPainter.h"
+#include "frontend/BattleRenderer.h"
+#include "frontend/Screenshot.h"
+#include "frontend/SlugTrails.h"
+#include "scene/BattleView.h"
+#include "space/map/MapScene.h"
+
+namespace tanks::frontend::testing {
+namespace {
+
+class ArenaLayerTest : public BattleWindowTest {};
+
+TEST_F(ArenaLayerTest, ThePictureAndTheGroundBeyondItCoverTheScreenWhereverTheCameraLooks) {
+    Start(0, ControlScheme::Keyboard, true);
+    Frame();
+    const BattleView view = session->View();
+    const Vector2 centre = ArenaCentre(view.Scene());
+    const Vector2 half = view.Scene().gridWorldSize * 0.5f;
+    struct Look {
+        const char* name;
+        Vector2 offset;  // from the arena's centre, in halves of the arena
+    };
+    const Look looks[] = {
+        {"the middle", {0, 0}},
+        {"the left edge", {-1, 0}},
+        {"the right edge", {1, 0}},
+        {"the top edge", {0, 1}},
+        {"the bottom edge", {0, -1}},
+        {"the lower left corner", {-1, -1}},
+        {"the upper right corner", {1, 1}},
+        {"far off", {4, 4}},
+    };
+    BattleRenderer renderer;
+    SlugTrails slugs;
+    const Color marker = Color::FromBytes(255, 0, 255);
+    std::string error;
+    for (const Look& look : looks) {
+        camera.SetCentre(centre + Vector2{half.x * look.offset.x, half.y * look.offset.y});
+        canvas->Clear(marker);  // what a frame left that is not drawn over
+        renderer.DrawWorld(*canvas, camera, view, slugs, 1.0f);
+        canvas->Flush();
+        const std::optional<Image> image = ReadRendererPixels(window->Renderer(), &error);
+        ASSERT_TRUE(image) << error;
+        int left = 0;
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                const auto rgb = image->At(x, y);
+                left += rgb[0] == 255 && rgb[1] == 0 && rgb[2] == 255 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(left, 0) << "looking at " << look.name;
+    }
+}
+
+}  // namespace
+}  // namespace tanks::frontend::testing
