@@ -1,6 +1,7 @@
 #include "platform/Noise.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -55,9 +56,37 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
-}  // namespace
+// The last few answers of this thread, by the bit patterns of their inputs: every tank's
+// shake asks the same handful of points in one frame.
+class RecentAnswers {
+public:
+    static std::uint64_t Key(float x, float y) {
+        return (std::uint64_t{std::bit_cast<std::uint32_t>(x)} << 32) |
+               std::bit_cast<std::uint32_t>(y);
+    }
+    const float* Find(std::uint64_t key) const {
+        for (std::size_t i = 0; i < filled; ++i) {
+            if (keys[i] == key)
+                return &values[i];
+        }
+        return nullptr;
+    }
+    void Keep(std::uint64_t key, float value) {
+        keys[next] = key;
+        values[next] = value;
+        next = (next + 1) % Size;
+        filled = filled < Size ? filled + 1 : Size;
+    }
 
-float Noise::Perlin(float x, float y) {
+private:
+    static constexpr std::size_t Size = 8;
+    std::array<std::uint64_t, Size> keys{};
+    std::array<float, Size> values{};
+    std::size_t next = 0;
+    std::size_t filled = 0;
+};
+
+float Calculate(float x, float y) {
     const auto& p = Permutation();
     float fx = std::floor(x), fy = std::floor(y);
     auto xi = static_cast<std::size_t>(static_cast<std::int64_t>(fx) & 255);
@@ -71,6 +100,18 @@ float Noise::Perlin(float x, float y) {
     // The raw value lies in [-1, 1]; map it onto [0, 1].
     float n = (Lerp(bottom, top, v) + 1.0f) * 0.5f;
     return n < 0.0f ? 0.0f : (n > 1.0f ? 1.0f : n);
+}
+
+}  // namespace
+
+float Noise::Perlin(float x, float y) {
+    thread_local RecentAnswers recent;
+    const std::uint64_t key = RecentAnswers::Key(x, y);
+    if (const float* known = recent.Find(key))
+        return *known;
+    const float value = Calculate(x, y);
+    recent.Keep(key, value);
+    return value;
 }
 
 }  // namespace tanks

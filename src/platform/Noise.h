@@ -1,6 +1,7 @@
 #pragma once
 // Two-dimensional Perlin noise with values in [0, 1], smooth in both inputs and the
-// same on every run (its gradient table is fixed).
+// same on every run (its gradient table is fixed). Each thread keeps its last few answers,
+// so asking the same point again costs a look-up.
 namespace tanks {
 
 class Noise {

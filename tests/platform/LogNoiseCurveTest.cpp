@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Curve.h"
 #include "platform/Log.h"
@@ -42,6 +47,33 @@ TEST(Noise, PerlinStaysInZeroToOneAndIsSmooth) {
     EXPECT_LT(lo, 0.3f);  // it varies, not a constant
     EXPECT_GT(hi, 0.7f);
     EXPECT_EQ(Noise::Perlin(1.5f, 2.25f), Noise::Perlin(1.5f, 2.25f));
+}
+
+// Perlin remembers its last few answers: asked again, in any order, among points that share
+// one input or differ only in its sign of zero, each answer is the one worked out afresh.
+TEST(Noise, RememberedAnswersAreTheFreshOnes) {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 12; ++i) {
+        points.emplace_back(static_cast<float>(i) * 0.37f + 0.1f, 0.0166f);
+        points.emplace_back(0.0166f, static_cast<float>(i) * 0.37f + 0.1f);
+    }
+    points.emplace_back(0.0f, 0.5f);
+    points.emplace_back(-0.0f, 0.5f);
+    std::vector<float> fresh;
+    for (const auto& [x, y] : points) {
+        // A new thread has nothing remembered yet.
+        std::thread([&, px = x, py = y] { fresh.push_back(Noise::Perlin(px, py)); }).join();
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            // Forwards, backwards and in short repeating runs.
+            const std::size_t i =
+                round == 0 ? k : (round == 1 ? points.size() - 1 - k : (k / 3) * 3 + k % 2);
+            const float again = Noise::Perlin(points[i].first, points[i].second);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(again), std::bit_cast<std::uint32_t>(fresh[i]))
+                << "point " << i << " in round " << round;
+        }
+    }
 }
 
 TEST(Curve, KeysAreMetAndTheEndsAreHeld) {

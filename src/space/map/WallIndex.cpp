@@ -102,6 +102,7 @@ void WallIndex::Build() {
     rows = side(bounds.maxY - bounds.minY);
     cellSize = std::max((bounds.maxX - bounds.minX + 2.0f * margin) / static_cast<float>(columns),
                         (bounds.maxY - bounds.minY + 2.0f * margin) / static_cast<float>(rows));
+    perCell = 1.0f / cellSize;
     cells.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) *
                      static_cast<std::size_t>(words),
                  0);
@@ -110,8 +111,10 @@ void WallIndex::Build() {
         const Box box = Around(walls[i].From(), walls[i].To(), margin);
         boxes.push_back(box);
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-        for (int row = Row(box.minY); row <= Row(box.maxY); ++row) {
-            for (int column = Column(box.minX); column <= Column(box.maxX); ++column) {
+        const int lastRow = Row(box.maxY);
+        const int lastColumn = Column(box.maxX);
+        for (int row = Row(box.minY); row <= lastRow; ++row) {
+            for (int column = Column(box.minX); column <= lastColumn; ++column) {
                 const std::size_t cell = static_cast<std::size_t>(row * columns + column);
                 cells[cell * static_cast<std::size_t>(words) + i / 64] |= bit;
             }
@@ -119,13 +122,15 @@ void WallIndex::Build() {
     }
 }
 
+// Building and querying place a point in its cell with these same two functions, so a
+// wall and a query meet in a cell whenever their boxes share a point.
 int WallIndex::Column(float x) const {
-    const float at = std::clamp((x - origin.x) / cellSize, 0.0f, static_cast<float>(columns - 1));
+    const float at = std::clamp((x - origin.x) * perCell, 0.0f, static_cast<float>(columns - 1));
     return static_cast<int>(at);
 }
 
 int WallIndex::Row(float y) const {
-    const float at = std::clamp((y - origin.y) / cellSize, 0.0f, static_cast<float>(rows - 1));
+    const float at = std::clamp((y - origin.y) * perCell, 0.0f, static_cast<float>(rows - 1));
     return static_cast<int>(at);
 }
 
@@ -151,9 +156,23 @@ bool WallIndex::Gather(Vector2 a, Vector2 b, float pad, Candidates& found) const
     if (query.maxY < origin.y || query.minY > top || query.maxX < origin.x || query.minX > right) {
         return true;  // wholly beside the walls
     }
+    const int firstRow = Row(query.minY);
+    const int lastRow = Row(query.maxY);
+    if (firstRow == lastRow) {
+        // A short query (a shot's step, a tank's circle) mostly stays in one row, or one
+        // column below: the cells under its box are already few.
+        MarkCells(firstRow, query.minX, query.maxX, found);
+        return true;
+    }
+    if (Column(query.minX) == Column(query.maxX)) {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            MarkCells(row, query.minX, query.maxX, found);
+        }
+        return true;
+    }
     const float dy = b.y - a.y;
     const float dx = b.x - a.x;
-    for (int row = Row(query.minY); row <= Row(query.maxY); ++row) {
+    for (int row = firstRow; row <= lastRow; ++row) {
         // The part of AB within `reach` of the row's band of y.
         const float low = origin.y + cellSize * static_cast<float>(row) - reach;
         const float high = low + cellSize + 2.0f * reach;
@@ -182,9 +201,11 @@ bool WallIndex::Gather(Vector2 a, Vector2 b, float pad, Candidates& found) const
 
 void WallIndex::MarkCells(int row, float fromX, float toX, Candidates& found) const {
     const std::size_t stride = static_cast<std::size_t>(words);
-    const std::size_t rowStart = static_cast<std::size_t>(row * columns);
-    for (int column = Column(fromX); column <= Column(toX); ++column) {
-        found.Add(&cells[(rowStart + static_cast<std::size_t>(column)) * stride]);
+    const int first = Column(fromX);
+    const int last = Column(toX);
+    const std::uint64_t* cell = &cells[static_cast<std::size_t>(row * columns + first) * stride];
+    for (int column = first; column <= last; ++column, cell += stride) {
+        found.Add(cell);
     }
 }
 

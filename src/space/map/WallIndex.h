@@ -74,6 +74,7 @@ private:
     int rows = 0;
     Vector2 origin;         // the lower-left corner of the grid
     float cellSize = 1.0f;  // [Units: world units]
+    float perCell = 1.0f;   // 1 / cellSize
     float margin = 0.0f;    // widening that covers the rounding of the per-wall tests
     bool linear = false;
 };
