@@ -112,6 +112,14 @@ void SensoryMemory::UpdateVision() {
         // Hearing below finds this record, so the reference stays valid.
         MemoryRecord& record = memoryMap[at].second;
         const float distSq = Vector2::DistanceSq(owner.Pos(), bot->Pos());
+        if (distSq >= fovDistSq && distSq >= ShotRangeSq &&
+            (world.Rules().hasFOV || distSq >= 4.0f * fovDistSq)) {
+            // Too far to be seen, shot at or sensed through a wall: both branches below
+            // leave it out of view and not shootable, so the walls need not be asked.
+            record.isWithinFOV = false;
+            record.isShootable = false;
+            continue;
+        }
         if (IsWallBetween(at)) {
             record.isWithinFOV = false;
             record.isShootable = false;
@@ -147,7 +155,11 @@ void SensoryMemory::UpdateWithSoundSource(Tank* noiseMaker) {
         return;
     }
     const std::size_t at = MakeNewRecordIfNotPresented(noiseMaker);
-    Hear(at, IsWallBetween(at));
+    // Without the field-of-view option a wall between only decides whether it can be shot
+    // at, and beyond the shot range it cannot either way.
+    const bool wallMatters = owner.Field().Rules().hasFOV ||
+                             Vector2::DistanceSq(owner.Pos(), noiseMaker->Pos()) < ShotRangeSq;
+    Hear(at, wallMatters && IsWallBetween(at));
 }
 
 void SensoryMemory::Hear(std::size_t at, bool behindWall) {

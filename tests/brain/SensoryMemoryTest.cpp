@@ -154,6 +154,90 @@ TEST_F(SensoryMemoryTest, GunshotFromBehindAWallWithTheOptionOffGivesThePosition
     EXPECT_FLOAT_EQ(Memory().GetTimeOpponentHasBeenVisible(&other), 999.0f);
 }
 
+struct FarCase {
+    const char* name;
+    bool hasFOV;
+    bool wall;       // a wall stands between the two at the end
+    float distance;  // where the opponent goes after being seen close by
+    friend void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SensoryFarAway : public SensoryMemoryTest, public ::testing::WithParamInterface<FarCase> {};
+
+// Seen close by, then gone far: the next sweep has it out of view and not shootable and
+// leaves its times and position alone, whatever stands between.
+TEST_P(SensoryFarAway, SweepLosesAnOpponentBeyondEverySense) {
+    const FarCase& c = GetParam();
+    battle.setup.hasFOV = c.hasFOV;
+    Tank& other = battle.Add({4.0f, 0.0f}, Team::Red);
+    TankTestWorld::Wait(1.0f);
+    Memory().UpdateVision();
+    ASSERT_TRUE(RecordOf(other).isWithinFOV);
+    ASSERT_TRUE(RecordOf(other).isShootable);
+    if (c.wall) {
+        battle.AddWall({6.0f, -3.0f}, {6.0f, 3.0f});
+    }
+    other.SetPos({c.distance, 0.0f});
+    TankTestWorld::Wait(1.0f);
+    Memory().UpdateVision();
+    const MemoryRecord& record = RecordOf(other);
+    EXPECT_FALSE(record.isWithinFOV);
+    EXPECT_FALSE(record.isShootable);
+    EXPECT_FLOAT_EQ(record.timeLastSensed, 1.0f);
+    EXPECT_FLOAT_EQ(record.timeLastVisible, 1.0f);
+    EXPECT_EQ(record.lastSensedPosition, (Vector2{4.0f, 0.0f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SensoryFarAway,
+                         ::testing::Values(FarCase{"optionOffOpenAt16", false, false, 16.0f},
+                                           FarCase{"optionOffWallAt16", false, true, 16.0f},
+                                           FarCase{"optionOffWallAt40", false, true, 40.0f},
+                                           FarCase{"optionOnOpenAt8", true, false, 8.0f},
+                                           FarCase{"optionOnWallAt8", true, true, 8.0f},
+                                           FarCase{"optionOnWallAt30", true, true, 30.0f}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct GunshotCase {
+    const char* name;
+    bool hasFOV;
+    bool wall;
+    float distance;
+    bool shootable;
+    bool positionGiven;
+    friend void PrintTo(const GunshotCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SensoryGunshot : public SensoryMemoryTest,
+                       public ::testing::WithParamInterface<GunshotCase> {};
+
+// A gunshot refreshes the time; the position comes unless the option is on and a wall
+// stands between; it can be shot at only when close and in the open.
+TEST_P(SensoryGunshot, HearingGivesTimePositionAndShootableByWallAndRange) {
+    const GunshotCase& c = GetParam();
+    battle.setup.hasFOV = c.hasFOV;
+    if (c.wall) {
+        battle.AddWall({2.0f, -3.0f}, {2.0f, 3.0f});
+    }
+    Tank& other = battle.Add({c.distance, 0.0f}, Team::Red);
+    TankTestWorld::Wait(2.0f);
+    Memory().UpdateWithSoundSource(&other);
+    const MemoryRecord& record = RecordOf(other);
+    EXPECT_FLOAT_EQ(record.timeLastSensed, 2.0f);
+    EXPECT_EQ(record.isShootable, c.shootable);
+    EXPECT_EQ(record.lastSensedPosition, c.positionGiven ? other.Pos() : Vector2{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SensoryGunshot,
+    ::testing::Values(GunshotCase{"optionOffOpenClose", false, false, 7.0f, true, true},
+                      GunshotCase{"optionOffWallClose", false, true, 7.0f, false, true},
+                      GunshotCase{"optionOffOpenFar", false, false, 8.0f, false, true},
+                      GunshotCase{"optionOffWallFar", false, true, 30.0f, false, true},
+                      GunshotCase{"optionOnOpenFar", true, false, 30.0f, false, true},
+                      GunshotCase{"optionOnWallFar", true, true, 30.0f, false, false},
+                      GunshotCase{"optionOnWallClose", true, true, 7.0f, false, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 // Vision and hearing share the last sight line to an opponent: a wall put up between two
 // tanks that did not move must still be found by the next look.
 TEST_F(SensoryMemoryTest, AWallBuiltBetweenUnmovedTanksIsFoundByTheNextSweepAndGunshot) {
