@@ -8,13 +8,20 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-Vector2 Rotated(Vector2 v, float degrees) {
-    const float angle = degrees * kDegToRad;
-    // Most nodes are not rotated: cos(+-0) is exactly 1 and sin(+-0) exactly +-0, so
-    // the same numbers come without calling either.
-    const float c = angle == 0.0f ? 1.0f : std::cos(angle);
-    const float s = angle == 0.0f ? angle : std::sin(angle);
+Vector2 RotatedBy(Vector2 v, float angle) {
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+inline Vector2 Rotated(Vector2 v, float degrees) {
+    const float angle = degrees * kDegToRad;
+    if (angle == 0.0f) {
+        // Most nodes are not rotated: cos(+-0) is exactly 1 and sin(+-0) exactly +-0, so
+        // these are RotatedBy's very numbers without calling either.
+        return {v.x - v.y * angle, v.x * angle + v.y};
+    }
+    return RotatedBy(v, angle);
 }
 
 }  // namespace
