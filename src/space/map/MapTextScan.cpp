@@ -14,7 +14,15 @@ namespace tanks {
 namespace {
 
 // What each character may be, as a set of bits.
-enum CharKind : std::uint8_t { Blank = 1, NameStart = 2, NamePart = 4, PlainValue = 8 };
+enum CharKind : std::uint8_t {
+    Blank = 1,
+    NameStart = 2,
+    NamePart = 4,
+    PlainValue = 8,
+    // Plain, and not the quote that ends a value in double (single) quotes.
+    InDoubleQuotes = 16,
+    InSingleQuotes = 32
+};
 
 constexpr std::array<std::uint8_t, 256> CharKinds = [] {
     std::array<std::uint8_t, 256> kinds{};
@@ -25,9 +33,10 @@ constexpr std::array<std::uint8_t, 256> CharKinds = [] {
         // blanks other than the space, and entities, into other characters.
         bool plain = c >= 0x20 && c < 0x7f && c != '&' && c != '<';
         bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        kinds[static_cast<std::size_t>(c)] =
-            static_cast<std::uint8_t>((blank ? Blank : 0) | (letter ? NameStart | NamePart : 0) |
-                                      (digit ? NamePart : 0) | (plain ? PlainValue : 0));
+        kinds[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
+            (blank ? Blank : 0) | (letter ? NameStart | NamePart : 0) | (digit ? NamePart : 0) |
+            (plain ? PlainValue : 0) | (plain && c != '"' ? InDoubleQuotes : 0) |
+            (plain && c != '\'' ? InSingleQuotes : 0));
     }
     return kinds;
 }();
@@ -91,13 +100,11 @@ public:
         if (p == end || (*p != '"' && *p != '\''))
             return false;
         char quote = *p++;
+        CharKind inside = quote == '"' ? InDoubleQuotes : InSingleQuotes;
         const char* from = p;
-        while (p != end && *p != quote) {
-            if (!Is(*p, PlainValue))
-                return false;
+        while (p != end && Is(*p, inside))
             ++p;
-        }
-        if (p == end)
+        if (p == end || *p != quote)
             return false;
         value = std::string_view(from, static_cast<std::size_t>(p - from));
         ++p;
