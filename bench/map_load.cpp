@@ -1,7 +1,7 @@
 // Loading and setting up the largest shipped map (Frontier, 90 x 60 cells): the scene
 // file, the map file and the arena's set-up (walls, nodes, neighbours, blur, search
-// tables). Target: well under 50 ms. Run from the build folder so the data folder beside
-// the executable is found, or set TANKS_DATA.
+// tables). Goal: BM_LoadAndSetUpLargestMap at most 2 ms. Run from the build folder so the
+// data folder beside the executable is found, or set TANKS_DATA.
 #include <benchmark/benchmark.h>
 
 #include "platform/Log.h"

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "ScopedEnv.h"
 #include "TempDir.h"
@@ -37,6 +39,23 @@ TEST_F(ResourcesFixture, AMissingResourceIsAResultNamingIt) {
     EXPECT_FALSE(Resources::LoadText("Map", &error));  // a folder is not a resource
     EXPECT_FALSE(Resources::LoadText(""));
     EXPECT_FALSE(Resources::Find("Map/9"));
+}
+
+// Every byte of a file, whatever it holds and however large; a file that cannot be opened
+// gives no value.
+TEST(Resources, AFileIsReadWholeToTheLastByte) {
+    testing::TempDir dir;
+    std::string large(300000, 'a');
+    for (std::size_t i = 0; i < large.size(); i += 97)
+        large[i] = static_cast<char>(i % 256);
+    const std::string contents[] = {"", "x", std::string("a\0b\r\n\x80\xff", 7), large};
+    for (const std::string& content : contents) {
+        std::ofstream(dir / "file", std::ios::binary) << content;
+        std::optional<std::string> read = Resources::ReadFile(dir / "file");
+        ASSERT_TRUE(read.has_value()) << content.size();
+        EXPECT_EQ(*read, content) << content.size();
+    }
+    EXPECT_FALSE(Resources::ReadFile(dir / "missing").has_value());
 }
 
 TEST(Resources, TheEnvironmentNamesTheDataFolderAndAMissingOneIsAnError) {

@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Map(TwoNodes, "<Other><Health/></Other>" + Spawns + Items), false},
         ScanCase{"a fourth level", Map("<Node><Inner/></Node>"), false},
         ScanCase{"a declaration that is not the XML one", "<?xml-stylesheet a?>" + Map(), false},
+        ScanCase{"a declaration without its end", "<?xml version=\"1.0\"", false},
         ScanCase{"a doctype", "<!DOCTYPE Map>" + Map().substr(Map().find("<Map>")), false},
         ScanCase{"blanks around =",
                  Map("<Node w = \"True\" pX=\"0\" pY=\"0\" x=\"0\" y=\"0\" "

@@ -114,8 +114,8 @@ public:
     bool Declaration() {
         if (!Take("<?xml") || p == end || !IsBlank(*p))
             return false;
-        while (p != end && !Take("?>")) {
-            if (!IsBlank(*p) && (!Is(*p, PlainValue) || *p == '>'))
+        while (!Take("?>")) {
+            if (p == end || (!IsBlank(*p) && (!Is(*p, PlainValue) || *p == '>')))
                 return false;
             ++p;
         }
