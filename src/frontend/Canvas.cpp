@@ -73,13 +73,14 @@ void Canvas::BeginShadow(const ShadowStyle& style) {
     shadowStyle = style;
 }
 
-void Canvas::Fill(std::span<Vector2> corners, Color colour) {
+void Canvas::Fill(std::span<Vector2> corners, Color colour, bool sharp) {
     const Vector2 offset = shadow ? shadowStyle.offset : Vector2::Zero();
     for (Vector2& p : corners)
         p = transform.Apply(p + offset);
     const float feather = shadow
                               ? GeometryBatch::kEdgeFeather + shadowStyle.softness * transform.scale
-                              : GeometryBatch::kEdgeFeather;
+                          : sharp ? 0.0f
+                                  : GeometryBatch::kEdgeFeather;
     batch.FillConvex(corners, ToSdl(colour), feather);
 }
 
@@ -232,12 +233,20 @@ void Canvas::Blit(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& to
 }
 
 void Canvas::Line(Vector2 from, Vector2 to, float width, Color colour) {
+    Band(from, to, width, colour, false);
+}
+
+void Canvas::Mark(Vector2 from, Vector2 to, float width, Color colour) {
+    Band(from, to, width, colour, true);
+}
+
+void Canvas::Band(Vector2 from, Vector2 to, float width, Color colour, bool sharp) {
     const Vector2 along = (to - from).Normalized();
     if (along == Vector2::Zero())
         return;
     const Vector2 side = Vector2{-along.y, along.x} * (width * 0.5f);
     std::array<Vector2, 4> corners{from - side, to - side, to + side, from + side};
-    Fill(corners, colour);
+    Fill(corners, colour, sharp);
 }
 
 float Canvas::TextWidth(std::string_view text, float height) const {

@@ -97,6 +97,9 @@ public:
     void Blit(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
     // A straight band `width` wide with square ends (a slug trail, a barrel).
     void Line(Vector2 from, Vector2 to, float width, Color colour);
+    // A Line without the soft edge, for marks too small and many for one to be seen (the
+    // treads on a track): two triangles instead of ten.
+    void Mark(Vector2 from, Vector2 to, float width, Color colour);
 
     void BeginShadow(const ShadowStyle& style);
     void EndShadow() { shadow = false; }
@@ -110,8 +113,10 @@ public:
     const GeometryBatch& Batch() const { return batch; }
 
 private:
-    // Transforms `corners` to pixels in place and fills them.
-    void Fill(std::span<Vector2> corners, Color colour);
+    // Transforms `corners` to pixels in place and fills them; `sharp` leaves out the soft
+    // edge (not in a shadow).
+    void Fill(std::span<Vector2> corners, Color colour, bool sharp = false);
+    void Band(Vector2 from, Vector2 to, float width, Color colour, bool sharp);
     int CircleSegments(float pixelRadius) const;
     void AddArc(Vector2 centre, float radius, float fromDegrees, int segments);
     void Glyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight, Color colour);

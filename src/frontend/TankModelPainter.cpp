@@ -67,7 +67,7 @@ void Hull(const PaintContext& ctx, const Pose& pose, int variant, Color team, fl
     for (float s : {-1.0f, 1.0f}) {
         const Vector2 track = pose.centre + pose.Side(h.trackOffset * s);
         for (float d = -half + (phase < 0.0f ? phase + spacing : phase); d < half; d += spacing) {
-            canvas.Line(track + pose.Along(d) - pose.Side(h.trackWidth * 0.38f),
+            canvas.Mark(track + pose.Along(d) - pose.Side(h.trackWidth * 0.38f),
                         track + pose.Along(d) + pose.Side(h.trackWidth * 0.38f), 0.035f, tread);
         }
     }

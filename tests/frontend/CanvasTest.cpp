@@ -114,6 +114,29 @@ TEST_F(CanvasTest, EdgesBlendOverAboutAPixel) {
     EXPECT_LE(between, 2);
 }
 
+// A mark is a line without the soft edge: it covers the same band, each pixel either the
+// mark's or the floor's.
+TEST_F(CanvasTest, AMarkCoversItsLinesBandWithAHardEdge) {
+    canvas->Line({-3, 0}, {-1, 0.5f}, 0.4f, Color::FromBytes(255, 255, 255));
+    canvas->Mark({1, 0}, {3, 0.5f}, 0.4f, Color::FromBytes(255, 255, 255));
+    const Image image = Shot();
+    for (const float x : {-2.0f, 2.0f}) {
+        const int column = static_cast<int>(camera.WorldToScreen({x, 0}).x);
+        int lit = 0, between = 0;
+        for (int y = 0; y < image.height; ++y) {
+            const std::uint8_t r = image.At(column, y)[0];
+            lit += r == 255 ? 1 : 0;
+            between += r > kBackgroundRgb[0] && r < 255 ? 1 : 0;
+        }
+        const float width = 0.4f * camera.PixelsPerUnit();
+        EXPECT_NEAR(lit + between, width, 3.0f) << "at x " << x;
+        if (x > 0)
+            EXPECT_EQ(between, 0);
+        else
+            EXPECT_GE(between, 2);
+    }
+}
+
 TEST_F(CanvasTest, TranslucentShapesBlendWithWhatIsBelow) {
     canvas->Rect({-1, -1}, {1, 1}, {1.0f, 1.0f, 1.0f, 0.5f});
     const Rgb mid = At(Shot(), camera, {0, 0});
