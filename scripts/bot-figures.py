@@ -248,8 +248,8 @@ def print_text(s, out):
     )
     t = s["teamMateHits"]
     out.write(
-        f"Hits on team-mates: {t['count']} ({percent(t['shareOfHits'])} of counted hits; "
-        f"{t['selfHits']} on the shooter itself)\n"
+        f"Hits on team-mates: {t['count']} ({percent(t['shareOfHits'])} of counted hits); "
+        f"besides these, hits on the shooter itself: {t['selfHits']}\n"
     )
 
 
