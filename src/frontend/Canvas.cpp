@@ -84,9 +84,9 @@ void Canvas::Fill(std::span<Vector2> corners, Color colour, bool sharp) {
     batch.FillConvex(corners, ToSdl(colour), feather);
 }
 
-int Canvas::CircleSegments(float pixelRadius) const {
-    // Chords stay within a quarter pixel of the true circle.
-    const float n = 3.14159265f * std::sqrt(2.0f * std::max(pixelRadius, 0.0f));
+int Canvas::CircleSegments(float pixelRadius, float chordDepth) const {
+    // Chords stay within `chordDepth` pixels of the true circle.
+    const float n = 3.14159265f * std::sqrt(std::max(pixelRadius, 0.0f) / (2.0f * chordDepth));
     return std::clamp(static_cast<int>(std::ceil(n)), 10, 128);
 }
 
@@ -182,7 +182,11 @@ void Canvas::Panel(Vector2 min, Vector2 max, float radius, Color colour, float o
 }
 
 void Canvas::Circle(Vector2 centre, float radius, Color colour) {
-    const int segments = CircleSegments(radius * transform.scale);
+    // A translucent circle (smoke, fire, a flash) is drawn with coarser chords: each of
+    // its triangles costs the software renderer dearly, and half a pixel does not show
+    // through a see-through edge.
+    const int segments =
+        CircleSegments(radius * transform.scale, colour.a < 1.0f && !shadow ? 0.5f : kChordDepth);
     points.clear();
     const float step = 6.2831853f / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {

@@ -117,7 +117,9 @@ private:
     // edge (not in a shadow).
     void Fill(std::span<Vector2> corners, Color colour, bool sharp = false);
     void Band(Vector2 from, Vector2 to, float width, Color colour, bool sharp);
-    int CircleSegments(float pixelRadius) const;
+    // [Units: pixels] How far a circle's chords may fall inside it.
+    static constexpr float kChordDepth = 0.25f;
+    int CircleSegments(float pixelRadius, float chordDepth = kChordDepth) const;
     void AddArc(Vector2 centre, float radius, float fromDegrees, int segments);
     void Glyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight, Color colour);
     void OutlinedGlyphs(Vector2 topLeftPixel, std::string_view text, float pixelHeight,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "SdlFixture.h"
 #include "frontend/Camera.h"
 #include "frontend/FontAtlas.h"
@@ -112,6 +114,34 @@ TEST_F(CanvasTest, EdgesBlendOverAboutAPixel) {
     }
     EXPECT_GE(between, 1);
     EXPECT_LE(between, 2);
+}
+
+// A translucent circle is cut into coarser chords than an opaque one; it must still cover
+// its disc to within about a pixel all round, small or big.
+TEST_F(CanvasTest, TranslucentCirclesStayRoundToAboutAPixel) {
+    const float radii[] = {0.2f, 0.7f, 1.6f, 3.4f};  // [Units: world units]
+    float x = -9.0f;
+    for (float radius : radii) {
+        x += radius;
+        canvas->Circle({x, 0}, radius, {1, 1, 1, 0.5f});
+        x += radius + 0.5f;
+    }
+    const Image image = Shot();
+    const float pixel = 1.0f / camera.PixelsPerUnit();
+    x = -9.0f;
+    for (float radius : radii) {
+        x += radius;
+        for (int step = 0; step < 36; ++step) {
+            const float a = 6.2831853f * static_cast<float>(step) / 36.0f;
+            const Vector2 dir{std::cos(a), std::sin(a)};
+            const Vector2 inside = Vector2{x, 0} + dir * (radius - 2.0f * pixel);
+            const Vector2 outside = Vector2{x, 0} + dir * (radius + 2.0f * pixel);
+            EXPECT_GT(At(image, camera, inside)[0], kBackgroundRgb[0] + 16)
+                << radius << " at " << step;
+            EXPECT_EQ(At(image, camera, outside), kBackgroundRgb) << radius << " at " << step;
+        }
+        x += radius + 0.5f;
+    }
 }
 
 // A mark is a line without the soft edge: it covers the same band, each pixel either the
