@@ -132,6 +132,32 @@ void Canvas::RoundedRect(Vector2 centre, Vector2 size, float radius, float degre
     Fill(points, colour);
 }
 
+void Canvas::RecurringRoundedRect(Vector2 centre, Vector2 size, float radius, float degrees,
+                                  Color colour) {
+    constexpr float kMaxSide = 512.0f;  // [Units: pixels] bigger shadows are not kept
+    const float scale = transform.scale;
+    const ShadowShape shape{
+        size * scale, GeometryBatch::kEdgeFeather + shadowStyle.softness * scale, ToSdl(colour)};
+    // The blur of a shadow this soft hides the rounding of corners this small.
+    const bool blurred = radius <= shadowStyle.softness * 0.5f;
+    const ShadowStamps::Stamp stamp =
+        shadow && blurred && shape.size.x <= kMaxSide && shape.size.y <= kMaxSide
+            ? shadows.Find(renderer, shape, degrees * transform.ySign)
+            : ShadowStamps::Stamp{};
+    if (stamp.texture == nullptr) {
+        RoundedRect(centre, size, radius, degrees, colour);
+        return;
+    }
+    batch.Flush();
+    // Placed as the renderer places triangles, which fill a pixel by its top left corner
+    // rather than its middle.
+    const Vector2 at = transform.Apply(centre + shadowStyle.offset);
+    const SDL_Rect to{static_cast<int>(std::floor(at.x)) - stamp.halfWidth,
+                      static_cast<int>(std::floor(at.y)) - stamp.halfHeight, 2 * stamp.halfWidth,
+                      2 * stamp.halfHeight};
+    SDL_RenderCopy(&renderer, stamp.texture, nullptr, &to);
+}
+
 void Canvas::Panel(Vector2 min, Vector2 max, float radius, Color colour, float opacity) {
     const Vector2 a = transform.Apply(min), b = transform.Apply(max);
     const Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)};

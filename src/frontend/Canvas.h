@@ -29,6 +29,7 @@
 #include "frontend/GeometryBatch.h"
 #include "frontend/GlowSprite.h"
 #include "frontend/GlowStamps.h"
+#include "frontend/ShadowStamps.h"
 #include "frontend/ShapeStamps.h"
 #include "frontend/TextCache.h"
 #include "frontend/ViewTransform.h"
@@ -80,6 +81,12 @@ public:
     void RotatedRect(Vector2 centre, Vector2 size, float degrees, Color colour);
     // [Limit: 0 <= radius <= half the smaller side]
     void RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour);
+    // RoundedRect for a shape that recurs frame after frame at any angle (a tank's hull, its
+    // barrel). In a shadow whose softness hides its corners' rounding it is copied from a
+    // picture of the shadow kept for each step of its angle (ShadowStamps), its centre on
+    // a whole pixel; otherwise, or when no picture can be made, it is RoundedRect itself.
+    void RecurringRoundedRect(Vector2 centre, Vector2 size, float radius, float degrees,
+                              Color colour);
     // An unrotated rounded rectangle from `min` to `max` that recurs frame after frame (a
     // HUD panel or button): copied from a picture of it drawn once, its corner on a whole
     // pixel. `opacity` fades the copy, so a fading panel keeps its one picture. Drawn as
@@ -136,6 +143,7 @@ private:
     GlowStamps glowStamps;
     TextCache texts;
     ShapeStamps panels;
+    ShadowStamps shadows;
     ViewTransform transform;
     const FontAtlas* font = nullptr;
     bool shadow = false;

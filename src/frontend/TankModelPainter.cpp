@@ -49,8 +49,9 @@ void Hull(const PaintContext& ctx, const Pose& pose, int variant, Color team, fl
     const HullShape& h = kHulls[static_cast<std::size_t>(std::clamp(variant, 0, kHullShapes - 1))];
     Canvas& canvas = ctx.canvas;
     if (shadow) {  // one shape for the tracks and the hull: blurred, they read as one
-        canvas.RoundedRect(pose.centre, {h.trackLength, 2.0f * h.trackOffset + h.trackWidth}, 0.08f,
-                           pose.degrees, team);
+        canvas.RecurringRoundedRect(pose.centre,
+                                    {h.trackLength, 2.0f * h.trackOffset + h.trackWidth}, 0.08f,
+                                    pose.degrees, team);
         return;
     }
     for (float s : {-1.0f, 1.0f}) {
@@ -120,7 +121,8 @@ void Turret(const PaintContext& ctx, const Pose& pose, int variant, Color team, 
             ItemType weapon, bool shadow) {
     Canvas& canvas = ctx.canvas;
     if (shadow) {  // the turret's own shadow falls within the hull's
-        canvas.Line(pose.centre, pose.centre + pose.Along(0.55f), 0.11f, team);
+        canvas.RecurringRoundedRect(pose.centre + pose.Along(0.275f), {0.55f, 0.11f}, 0.0f,
+                                    pose.degrees, team);
         return;
     }
     Barrel(ctx, pose, weapon, team);

@@ -293,6 +293,111 @@ TEST_F(CanvasTest, PanelsLookAsTheirRoundedRectanglesFrameAfterFrame) {
     }
 }
 
+// How much a shadow darkens a picture of `ground`, where, and along which axis: the
+// darkness's total, centroid and principal axis, which the software renderer's seams
+// between triangles hardly move.
+struct Darkness {
+    double total = 0.0;
+    Vector2 centre;
+    float axisDegrees = 0.0f;  // from 0 to 180
+    float elongation = 1.0f;   // of the spread along the axis to that across it
+};
+
+Darkness DarknessOf(const Image& image, Rgb ground) {
+    double total = 0.0, sx = 0.0, sy = 0.0, sxx = 0.0, syy = 0.0, sxy = 0.0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const double d = std::max(0, int{ground[1]} - int{image.At(x, y)[1]});
+            total += d;
+            sx += d * x;
+            sy += d * y;
+            sxx += d * x * x;
+            syy += d * y * y;
+            sxy += d * x * y;
+        }
+    }
+    Darkness dark;
+    dark.total = total;
+    if (total <= 0.0)
+        return dark;
+    const double mx = sx / total, my = sy / total;
+    const double cxx = sxx / total - mx * mx, cyy = syy / total - my * my;
+    const double cxy = sxy / total - mx * my;
+    dark.centre = {static_cast<float>(mx), static_cast<float>(my)};
+    double axis = 0.5 * std::atan2(2.0 * cxy, cxx - cyy) * 180.0 / 3.14159265358979;
+    dark.axisDegrees = static_cast<float>(axis < 0.0 ? axis + 180.0 : axis);
+    const double mean = 0.5 * (cxx + cyy);
+    const double spread = std::sqrt(0.25 * (cxx - cyy) * (cxx - cyy) + cxy * cxy);
+    dark.elongation =
+        static_cast<float>(std::sqrt((mean + spread) / std::max(mean - spread, 1e-9)));
+    return dark;
+}
+
+// A recurring shadow is copied from a picture kept for its shape and the step of its
+// angle. It must darken the ground as much as the shadow drawn directly does, in the same
+// place to within half a pixel, along the same axis to within its step, for each shape
+// and angle in turn, and never show another's picture. A barrel is thinner than a
+// shadow's feather, which folds its directly drawn edges over one another: its kept
+// shadow darkens as much as a shadow of its area.
+TEST_F(CanvasTest, RecurringShadowsDarkenTheGroundAsTheShadowsDrawnDirectly) {
+    struct Case {
+        Vector2 centre, size;
+        float radius, degrees;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f}, {1.04f, 0.6f}, 0.08f, 30.0f},
+        {{0.0f, 0.0f}, {1.04f, 0.6f}, 0.08f, 30.0f},   // the kept picture
+        {{0.0f, 0.0f}, {1.04f, 0.6f}, 0.08f, 31.0f},   // the same step
+        {{0.0f, 0.0f}, {1.04f, 0.6f}, 0.08f, 210.0f},  // half a turn on: the same picture
+        {{0.0f, 0.0f}, {1.04f, 0.6f}, 0.08f, 75.0f},
+        {{0.0f, 0.0f}, {1.04f, 0.6f}, 0.08f, -40.0f},
+        {{2.013f, -1.37f}, {0.55f, 0.11f}, 0.0f, 100.0f},  // a barrel, off the pixel grid
+        {{2.013f, -1.37f}, {0.55f, 0.11f}, 0.0f, 10.0f},
+        {{-3.0f, 1.0f}, {0.98f, 0.92f}, 0.08f, 30.0f},  // another hull, at a kept step
+        {{0.0f, 0.0f}, {1.04f, 0.6f}, 0.08f, 30.0f},
+    };
+    Canvas direct(window->Renderer());
+    direct.SetTransform(camera.Transform());
+    const Color ground = Color::FromBytes(128, 153, 102);
+    const Rgb groundRgb{128, 153, 102};
+    const Color hull = Color::FromBytes(200, 60, 60);
+    const ShadowStyle style;
+    const float scale = camera.PixelsPerUnit();
+    // how much a pixel wholly in shadow is darkened (green)
+    const double full = (groundRgb[1] - style.colour.g * 255.0) * style.opacity;
+    std::string error;
+    for (const Case& c : cases) {
+        direct.Clear(ground);
+        direct.BeginShadow(style);
+        direct.RoundedRect(c.centre, c.size, c.radius, c.degrees, hull);
+        direct.EndShadow();
+        direct.Flush();
+        const std::optional<Image> drawn = ReadRendererPixels(window->Renderer(), &error);
+        ASSERT_TRUE(drawn) << error;
+        const Darkness expected = DarknessOf(*drawn, groundRgb);
+        canvas->Clear(ground);
+        canvas->BeginShadow(style);
+        canvas->RecurringRoundedRect(c.centre, c.size, c.radius, c.degrees, hull);
+        canvas->EndShadow();
+        const Darkness kept = DarknessOf(Shot(), groundRgb);
+        const std::string which = std::to_string(c.size.x) + " x " + std::to_string(c.size.y) +
+                                  " at " + std::to_string(c.degrees) + " degrees";
+        const bool folded = std::min(c.size.x, c.size.y) < style.softness;
+        const double area =
+            (c.size.x * c.size.y - (4.0 - 3.14159) * c.radius * c.radius) * scale * scale;
+        // Blending rounds each pixel down by up to a level, which the faint edges of a
+        // thin shadow add up to several percent of its whole.
+        EXPECT_NEAR(kept.total / (folded ? area * full : expected.total), 1.0, folded ? 0.1 : 0.04)
+            << which;
+        EXPECT_NEAR(kept.centre.x, expected.centre.x, 0.6f) << which;
+        EXPECT_NEAR(kept.centre.y, expected.centre.y, 0.6f) << which;
+        if (expected.elongation > 1.3f) {
+            const float turn = std::abs(kept.axisDegrees - expected.axisDegrees);
+            EXPECT_LT(std::min(turn, 180.0f - turn), ShadowStamps::kStepDegrees) << which;
+        }
+    }
+}
+
 // Small translucent shapes (a label's bar, an edge's feather) go with the text; the
 // insides of big ones go apart, untextured, and still stack in the order drawn.
 TEST_F(CanvasTest, SmallTranslucentShapesAndTextGoToTheRendererInOneCall) {
