@@ -244,10 +244,15 @@ void Canvas::Glow(Vector2 centre, float radius, Color colour) {
     batch.Flush();
     const Vector2 p = transform.Apply(centre);
     const int side = static_cast<int>(std::lround(2.0f * pixels));
+    const SDL_Point corner{static_cast<int>(std::lround(p.x - 0.5f * static_cast<float>(side))),
+                           static_cast<int>(std::lround(p.y - 0.5f * static_cast<float>(side)))};
+    if (SDL_Surface* target = GlowBlender::DirectTarget(renderer)) {
+        SDL_RenderFlush(&renderer);
+        if (glowBlender.Blend(*target, corner, side, tint))
+            return;
+    }
     if (SDL_Texture* stamp = glowStamps.Find(renderer, *sprite, tint, side)) {
-        const SDL_Rect to{static_cast<int>(std::lround(p.x - 0.5f * static_cast<float>(side))),
-                          static_cast<int>(std::lround(p.y - 0.5f * static_cast<float>(side))),
-                          side, side};
+        const SDL_Rect to{corner.x, corner.y, side, side};
         SDL_RenderCopy(&renderer, stamp, nullptr, &to);
         return;
     }

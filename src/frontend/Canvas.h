@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "frontend/GeometryBatch.h"
+#include "frontend/GlowBlender.h"
 #include "frontend/GlowSprite.h"
 #include "frontend/GlowStamps.h"
 #include "frontend/ShadowStamps.h"
@@ -96,8 +97,9 @@ public:
     // The band between two circles (a blast ring, a touch stick's rim).
     void Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour);
     // A soft disc fading from `colour` at the centre to clear at `radius` (light, glow):
-    // one blit of the glow sprite (drawn ahead at this size and colour), or triangles for a
-    // shadow or without the sprite.
+    // blended straight into the pixels when the software renderer draws into the window
+    // (GlowBlender), else one blit of the glow sprite (drawn ahead at this size and
+    // colour), or triangles for a shadow or without the sprite.
     void Glow(Vector2 centre, float radius, Color colour);
     // Copies the `from` pixels of `texture` to the `to` pixels of the target, in order with
     // the shapes before and after it. [Units: pixels]
@@ -141,6 +143,7 @@ private:
     GeometryBatch batch;
     GlowSprite glow;
     GlowStamps glowStamps;
+    GlowBlender glowBlender;
     TextCache texts;
     ShapeStamps panels;
     ShadowStamps shadows;

@@ -7,7 +7,9 @@
 #include "SdlFixture.h"
 #include "frontend/Camera.h"
 #include "frontend/FontAtlas.h"
+#include "frontend/GlowBlender.h"
 #include "frontend/ImageCompare.h"
+#include "frontend/OwnedTexture.h"
 #include "frontend/Palette.h"
 #include "frontend/Screenshot.h"
 #include "frontend/Window.h"
@@ -395,6 +397,52 @@ TEST_F(CanvasTest, RecurringShadowsDarkenTheGroundAsTheShadowsDrawnDirectly) {
             const float turn = std::abs(kept.axisDegrees - expected.axisDegrees);
             EXPECT_LT(std::min(turn, 180.0f - turn), ShadowStamps::kStepDegrees) << which;
         }
+    }
+}
+
+// Glows drawn into the window by the software renderer are blended straight into its
+// pixels; they must look as the copies of their pictures do when drawing into a texture,
+// wherever they fall (partly off any edge, too big to blend), and touch no other pixel.
+TEST_F(CanvasTest, GlowsBlendedStraightIntoTheWindowLookAsTheirCopiedPictures) {
+    SDL_Renderer& renderer = window->Renderer();
+    ASSERT_NE(GlowBlender::DirectTarget(renderer), nullptr);
+    const PixelSize size = window->OutputSize();
+    OwnedTexture offscreen(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    ASSERT_TRUE(offscreen);
+    struct Case {
+        Vector2 centre;  // [Units: pixels]
+        float radius;
+        Color colour;
+    };
+    const Case cases[] = {
+        {{640.0f, 360.0f}, 157.0f, {1.0f, 0.93f, 0.78f, 0.3f}},
+        {{640.3f, 360.6f}, 157.0f, {1.0f, 0.93f, 0.78f, 0.3f}},  // the kept mask, moved
+        {{300.0f, 200.0f}, 83.6f, {0.75f, 0.95f, 0.85f, 0.3f}},
+        {{20.0f, 30.0f}, 120.0f, {1.0f, 0.5f, 0.2f, 0.8f}},      // off the top left
+        {{1270.0f, 715.0f}, 120.0f, {1.0f, 0.5f, 0.2f, 0.8f}},   // off the bottom right
+        {{-150.0f, 400.0f}, 100.0f, {1.0f, 1.0f, 1.0f, 1.0f}},   // wholly off the left
+        {{640.0f, 360.0f}, 600.0f, {1.0f, 0.93f, 0.78f, 0.3f}},  // too big to blend
+        {{100.5f, 600.5f}, 3.0f, {1.0f, 1.0f, 1.0f, 1.0f}},
+    };
+    canvas->SetTransform(ViewTransform::Pixels());
+    const Color ground{0.12f, 0.16f, 0.13f, 1.0f};
+    std::string error;
+    for (const Case& c : cases) {
+        SDL_SetRenderTarget(&renderer, offscreen.get());
+        canvas->Clear(ground);
+        canvas->Glow(c.centre, c.radius, c.colour);
+        canvas->Flush();
+        const std::optional<Image> copied = ReadRendererPixels(renderer, &error);
+        SDL_SetRenderTarget(&renderer, nullptr);
+        ASSERT_TRUE(copied) << error;
+        canvas->Clear(ground);
+        canvas->Glow(c.centre, c.radius, c.colour);
+        const Image blended = Shot();
+        const std::string which =
+            "glow at " + std::to_string(c.centre.x) + "," + std::to_string(c.centre.y);
+        EXPECT_EQ(CompareImages(blended, *copied, 8).fractionOver, 0.0) << which;
+        EXPECT_LT(CompareImages(blended, *copied, 8).meanAbsolute, 0.5) << which;
     }
 }
 
