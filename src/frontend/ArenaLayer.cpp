@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "frontend/ArenaPainter.h"
+#include "frontend/DirectTarget.h"
 #include "frontend/PaintContext.h"
 #include "frontend/PropPainter.h"
 #include "frontend/VisionPainter.h"
@@ -37,6 +39,7 @@ bool ArenaLayer::Prepare(Canvas& canvas, const BattleView& view, float pixelsPer
     scene = &arena;
     scale = pixelsPerUnit;
     texture.reset();
+    pixels.clear();
     SDL_Renderer& renderer = canvas.Renderer();
     if (SDL_RenderTargetSupported(&renderer) == SDL_FALSE || pixelsPerUnit <= 0.0f)
         return false;
@@ -46,13 +49,54 @@ bool ArenaLayer::Prepare(Canvas& canvas, const BattleView& view, float pixelsPer
             static_cast<int>(std::ceil((hi.y - lo.y) * pixelsPerUnit))};
     if (size.IsEmpty() || static_cast<long long>(size.width) * size.height > kMaxPixels)
         return false;
-    texture.reset(SDL_CreateTexture(&renderer, PictureFormat(renderer), SDL_TEXTUREACCESS_TARGET,
-                                    size.width, size.height));
+    format = PictureFormat(renderer);
+    texture.reset(
+        SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
     if (!texture)
         return false;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     place = {{-lo.x * pixelsPerUnit, hi.y * pixelsPerUnit}, pixelsPerUnit, -1.0f};
     Paint(canvas, view);
+    KeepPixels(renderer);
+    return true;
+}
+
+void ArenaLayer::KeepPixels(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
+        SDL_BYTESPERPIXEL(format) != 4)
+        return;
+    pixels.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+    SDL_Texture* const previous = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, texture.get());
+    const bool read =
+        SDL_RenderReadPixels(&renderer, nullptr, format, pixels.data(), size.width * 4) == 0;
+    SDL_SetRenderTarget(&renderer, previous);
+    if (!read)
+        pixels.clear();
+}
+
+bool ArenaLayer::CopyStraight(Canvas& canvas, const SDL_Rect& from, const SDL_Rect& to) const {
+    if (pixels.empty())
+        return false;
+    SDL_Renderer& renderer = canvas.Renderer();
+    SDL_Surface* target = DirectTarget(renderer);
+    if (target == nullptr || target->format->format != format || to.x < 0 || to.y < 0 ||
+        to.x + to.w > target->w || to.y + to.h > target->h)
+        return false;
+    canvas.Flush();
+    SDL_RenderFlush(&renderer);
+    const auto rowBytes = static_cast<std::size_t>(from.w) * 4;
+    auto* out = static_cast<Uint8*>(target->pixels);
+    for (int row = 0; row < from.h; ++row) {
+        const Uint32* source =
+            pixels.data() +
+            static_cast<std::size_t>(from.y + row) * static_cast<std::size_t>(size.width) +
+            static_cast<std::size_t>(from.x);
+        std::memcpy(out + static_cast<std::ptrdiff_t>(to.y + row) * target->pitch +
+                        static_cast<std::ptrdiff_t>(to.x) * 4,
+                    source, rowBytes);
+    }
     return true;
 }
 
@@ -112,7 +156,8 @@ void ArenaLayer::Draw(Canvas& canvas, const ViewTransform& screen, PixelSize vie
                               {0, to.y, to.x, to.h},
                               {right, to.y, w - right, to.h}};
     canvas.FillPixels(bands, outside);
-    canvas.Blit(*texture, from, to);
+    if (!CopyStraight(canvas, from, to))
+        canvas.Blit(*texture, from, to);
 }
 
 }  // namespace tanks::frontend

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "frontend/DirectTarget.h"
 #include "frontend/FontAtlas.h"
 #include "frontend/Palette.h"
 #include "frontend/Utf8.h"
@@ -246,7 +247,7 @@ void Canvas::Glow(Vector2 centre, float radius, Color colour) {
     const int side = static_cast<int>(std::lround(2.0f * pixels));
     const SDL_Point corner{static_cast<int>(std::lround(p.x - 0.5f * static_cast<float>(side))),
                            static_cast<int>(std::lround(p.y - 0.5f * static_cast<float>(side)))};
-    if (SDL_Surface* target = GlowBlender::DirectTarget(renderer)) {
+    if (SDL_Surface* target = DirectTarget(renderer)) {
         SDL_RenderFlush(&renderer);
         if (glowBlender.Blend(*target, corner, side, tint))
             return;

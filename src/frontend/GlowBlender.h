@@ -1,8 +1,8 @@
 #pragma once
 // Glows (light pools) blended straight into the pixels the software renderer draws on,
-// when it draws into the window. The renderer's own copy of a glow's picture blends one
-// pixel at a time through a general path; this blends four at a time from a kept mask of
-// the glow's alpha, and leaves the clear corners of its square alone.
+// when it draws into the window (DirectTarget). The renderer's own copy of a glow's picture blends
+// one pixel at a time through a general path; this blends four at a time from a kept mask of the
+// glow's alpha, and leaves the clear corners of its square alone.
 //
 // A glow here looks as the glow sprite copied at its size and tint does: the tint's
 // colour, its alpha the tint's times GlowSprite::Falloff of the distance from the centre,
@@ -22,12 +22,6 @@ class GlowBlender {
 public:
     // [Units: pixels] Bigger glows are left to the renderer.
     static constexpr int kMaxSide = 1024;
-
-    // The surface `renderer` draws on now, when its pixels can be written straight: the
-    // software renderer drawing into its window (no target texture) over the whole window
-    // (no viewport or clipping of its own), in a 32-bit format with 8-bit channels. Null
-    // otherwise. Flush the renderer before writing.
-    static SDL_Surface* DirectTarget(SDL_Renderer& renderer);
 
     // Blends a glow `side` pixels square, its top left corner at `corner`, into the part of
     // `target` it covers; false (nothing drawn) when the glow is too big.

@@ -1,5 +1,6 @@
 // The arena's kept picture and the colour beyond it fill the whole screen wherever the
-// camera looks: over the arena, across each of its edges and corners, and far off it.
+// camera looks: over the arena, across each of its edges and corners, and far off it;
+// copied straight into the window's pixels, it is the renderer's own copy.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,8 @@
 #include "BattleWindowFixture.h"
 #include "frontend/ArenaPainter.h"
 #include "frontend/BattleRenderer.h"
+#include "frontend/DirectTarget.h"
+#include "frontend/ImageCompare.h"
 #include "frontend/Screenshot.h"
 #include "frontend/SlugTrails.h"
 #include "scene/BattleView.h"
@@ -15,34 +18,41 @@
 namespace tanks::frontend::testing {
 namespace {
 
-class ArenaLayerTest : public BattleWindowTest {};
+struct Look {
+    const char* name;
+    Vector2 offset;  // from the arena's centre, in halves of the arena
+};
+
+constexpr Look kLooks[] = {
+    {"the middle", {0, 0}},
+    {"the left edge", {-1, 0}},
+    {"the right edge", {1, 0}},
+    {"the top edge", {0, 1}},
+    {"the bottom edge", {0, -1}},
+    {"the lower left corner", {-1, -1}},
+    {"the upper right corner", {1, 1}},
+    {"far off", {4, 4}},
+};
+
+class ArenaLayerTest : public BattleWindowTest {
+protected:
+    void LookAt(const BattleView& view, const Look& look) {
+        const Vector2 centre = ArenaCentre(view.Scene());
+        const Vector2 half = view.Scene().gridWorldSize * 0.5f;
+        camera.SetCentre(centre + Vector2{half.x * look.offset.x, half.y * look.offset.y});
+    }
+};
 
 TEST_F(ArenaLayerTest, ThePictureAndTheGroundBeyondItCoverTheScreenWhereverTheCameraLooks) {
     Start(0, ControlScheme::Keyboard, true);
     Frame();
     const BattleView view = session->View();
-    const Vector2 centre = ArenaCentre(view.Scene());
-    const Vector2 half = view.Scene().gridWorldSize * 0.5f;
-    struct Look {
-        const char* name;
-        Vector2 offset;  // from the arena's centre, in halves of the arena
-    };
-    const Look looks[] = {
-        {"the middle", {0, 0}},
-        {"the left edge", {-1, 0}},
-        {"the right edge", {1, 0}},
-        {"the top edge", {0, 1}},
-        {"the bottom edge", {0, -1}},
-        {"the lower left corner", {-1, -1}},
-        {"the upper right corner", {1, 1}},
-        {"far off", {4, 4}},
-    };
     BattleRenderer renderer;
     SlugTrails slugs;
     const Color marker = Color::FromBytes(255, 0, 255);
     std::string error;
-    for (const Look& look : looks) {
-        camera.SetCentre(centre + Vector2{half.x * look.offset.x, half.y * look.offset.y});
+    for (const Look& look : kLooks) {
+        LookAt(view, look);
         canvas->Clear(marker);  // what a frame left that is not drawn over
         renderer.DrawWorld(*canvas, camera, view, slugs, 1.0f);
         canvas->Flush();
@@ -56,6 +66,37 @@ TEST_F(ArenaLayerTest, ThePictureAndTheGroundBeyondItCoverTheScreenWhereverTheCa
             }
         }
         EXPECT_EQ(left, 0) << "looking at " << look.name;
+    }
+}
+
+// With the software renderer drawing into the window, the picture's rows are copied
+// straight into the window's pixels: the screen must be what the renderer's own copy gives
+// when it draws into a texture, pixel for pixel, wherever the camera looks.
+TEST_F(ArenaLayerTest, ThePictureCopiedStraightIntoTheWindowIsTheRenderersCopy) {
+    Start(0, ControlScheme::Keyboard, true);
+    Frame();
+    SDL_Renderer& renderer = window->Renderer();
+    ASSERT_NE(DirectTarget(renderer), nullptr);
+    const OwnedTexture offscreen = OffscreenTarget(renderer);
+    ASSERT_TRUE(offscreen);
+    const BattleView view = session->View();
+    BattleRenderer painter;
+    SlugTrails slugs;
+    std::string error;
+    for (const Look& look : kLooks) {
+        LookAt(view, look);
+        SDL_SetRenderTarget(&renderer, offscreen.get());
+        painter.DrawWorld(*canvas, camera, view, slugs, 1.0f);
+        canvas->Flush();
+        const std::optional<Image> copied = ReadRendererPixels(renderer, &error);
+        SDL_SetRenderTarget(&renderer, nullptr);
+        ASSERT_TRUE(copied) << error;
+        painter.DrawWorld(*canvas, camera, view, slugs, 1.0f);
+        canvas->Flush();
+        const std::optional<Image> straight = ReadRendererPixels(renderer, &error);
+        ASSERT_TRUE(straight) << error;
+        EXPECT_EQ(CompareImages(*straight, *copied, 0).fractionOver, 0.0)
+            << "looking at " << look.name;
     }
 }
 

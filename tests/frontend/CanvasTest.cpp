@@ -6,10 +6,10 @@
 
 #include "SdlFixture.h"
 #include "frontend/Camera.h"
+#include "frontend/DirectTarget.h"
 #include "frontend/FontAtlas.h"
 #include "frontend/GlowBlender.h"
 #include "frontend/ImageCompare.h"
-#include "frontend/OwnedTexture.h"
 #include "frontend/Palette.h"
 #include "frontend/Screenshot.h"
 #include "frontend/Window.h"
@@ -405,10 +405,8 @@ TEST_F(CanvasTest, RecurringShadowsDarkenTheGroundAsTheShadowsDrawnDirectly) {
 // wherever they fall (partly off any edge, too big to blend), and touch no other pixel.
 TEST_F(CanvasTest, GlowsBlendedStraightIntoTheWindowLookAsTheirCopiedPictures) {
     SDL_Renderer& renderer = window->Renderer();
-    ASSERT_NE(GlowBlender::DirectTarget(renderer), nullptr);
-    const PixelSize size = window->OutputSize();
-    OwnedTexture offscreen(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    ASSERT_NE(DirectTarget(renderer), nullptr);
+    const OwnedTexture offscreen = OffscreenTarget(renderer);
     ASSERT_TRUE(offscreen);
     struct Case {
         Vector2 centre;  // [Units: pixels]

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/OwnedTexture.h"
 #include "frontend/SdlSession.h"
 
 namespace tanks::frontend::testing {
@@ -17,6 +18,17 @@ protected:
         ASSERT_TRUE(sdl) << error;
     }
     void TearDown() override { sdl.reset(); }
+
+    // A texture the size of `renderer`'s output to draw into instead of the window (where
+    // the software renderer's own paths are taken, not the straight writes of
+    // DirectTarget); null when it cannot be made.
+    static OwnedTexture OffscreenTarget(SDL_Renderer& renderer) {
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(&renderer, &width, &height) != 0)
+            return nullptr;
+        return OwnedTexture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, width, height));
+    }
 
     // Takes every queued event, handing each to `handle`.
     template <typename Handler>
