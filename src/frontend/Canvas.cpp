@@ -74,7 +74,7 @@ void Canvas::BeginShadow(const ShadowStyle& style) {
     shadowStyle = style;
 }
 
-void Canvas::Fill(std::span<Vector2> corners, Color colour, bool sharp) {
+void Canvas::Fill(std::span<Vector2> corners, Color colour, bool sharp, int plainEdge) {
     const Vector2 offset = shadow ? shadowStyle.offset : Vector2::Zero();
     for (Vector2& p : corners)
         p = transform.Apply(p + offset);
@@ -82,7 +82,7 @@ void Canvas::Fill(std::span<Vector2> corners, Color colour, bool sharp) {
                               ? GeometryBatch::kEdgeFeather + shadowStyle.softness * transform.scale
                           : sharp ? 0.0f
                                   : GeometryBatch::kEdgeFeather;
-    batch.FillConvex(corners, ToSdl(colour), feather);
+    batch.FillConvex(corners, ToSdl(colour), feather, shadow ? -1 : plainEdge);
 }
 
 int Canvas::CircleSegments(float pixelRadius, float chordDepth) const {
@@ -118,7 +118,8 @@ void Canvas::AddArc(Vector2 centre, float radius, float fromDegrees, int segment
     }
 }
 
-void Canvas::RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour) {
+int Canvas::RoundedOutline(Vector2 centre, Vector2 size, float radius, float degrees,
+                           RectSide side) {
     const Vector2 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min(h.x, h.y));
     const int segments = std::max(2, CircleSegments(radius * transform.scale) / 4);
@@ -130,7 +131,24 @@ void Canvas::RoundedRect(Vector2 centre, Vector2 size, float radius, float degre
     const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
     for (Vector2& p : points)
         p = centre + Rotate(p, c, s);
-    Fill(points, colour);
+    // Each arc has segments + 1 points: the +y side runs from the first arc's last point
+    // to the second's first, the -y side from the third's last to the fourth's first.
+    return side == RectSide::PlusY ? segments : side == RectSide::MinusY ? 3 * segments + 2 : -1;
+}
+
+void Canvas::RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour) {
+    RoundedRect(centre, size, radius, degrees, colour, RectSide::None);
+}
+
+void Canvas::RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour,
+                         RectSide covered) {
+    const int plainEdge = RoundedOutline(centre, size, radius, degrees, covered);
+    Fill(points, colour, false, plainEdge);
+}
+
+void Canvas::Inlay(Vector2 centre, Vector2 size, float radius, float degrees, Color colour) {
+    RoundedOutline(centre, size, radius, degrees, RectSide::None);
+    Fill(points, colour, true);
 }
 
 void Canvas::RecurringRoundedRect(Vector2 centre, Vector2 size, float radius, float degrees,

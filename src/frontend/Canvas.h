@@ -49,6 +49,9 @@ struct ShadowStyle {
     Color colour{0.02f, 0.03f, 0.02f, 1.0f};
 };
 
+// A side of a rectangle before it is turned, along its x axis: at +y or at -y.
+enum class RectSide { None, PlusY, MinusY };
+
 enum class TextAlign { Left, Centre, Right };
 enum class TextBaseline { Top, Middle, Bottom };
 
@@ -82,6 +85,14 @@ public:
     void RotatedRect(Vector2 centre, Vector2 size, float degrees, Color colour);
     // [Limit: 0 <= radius <= half the smaller side]
     void RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour);
+    // A RoundedRect whose side `covered` lies under a shape drawn over it (a track's inner
+    // side under the hull): that side's straight part gets no soft edge (in a shadow it
+    // does).
+    void RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour,
+                     RectSide covered);
+    // A RoundedRect without the soft edge, for a detail drawn on a shape of nearly its
+    // shade (a tank's deck plate), whose edge shows little. Soft in a shadow.
+    void Inlay(Vector2 centre, Vector2 size, float radius, float degrees, Color colour);
     // RoundedRect for a shape that recurs frame after frame at any angle (a tank's hull, its
     // barrel). In a shadow whose softness hides its corners' rounding it is copied from a
     // picture of the shadow kept for each step of its angle (ShadowStamps), its centre on
@@ -123,8 +134,11 @@ public:
 
 private:
     // Transforms `corners` to pixels in place and fills them; `sharp` leaves out the soft
-    // edge (not in a shadow).
-    void Fill(std::span<Vector2> corners, Color colour, bool sharp = false);
+    // edge, `plainEdge` that of the edge from that corner to the next (not in a shadow).
+    void Fill(std::span<Vector2> corners, Color colour, bool sharp = false, int plainEdge = -1);
+    // The outline of a RoundedRect into `points`; the edge index of the straight part of
+    // `side`, or -1.
+    int RoundedOutline(Vector2 centre, Vector2 size, float radius, float degrees, RectSide side);
     void Band(Vector2 from, Vector2 to, float width, Color colour, bool sharp);
     // [Units: pixels] How far a circle's chords may fall inside it.
     static constexpr float kChordDepth = 0.25f;

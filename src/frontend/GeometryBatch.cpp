@@ -117,7 +117,8 @@ void GeometryBatch::ComputeEdgeNormals(std::span<const Vector2> points) {
     }
 }
 
-void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour, float feather) {
+void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour, float feather,
+                               int plainEdge) {
     const std::size_t n = points.size();
     if (n < 3 || colour.a == 0)
         return;
@@ -143,6 +144,8 @@ void GeometryBatch::FillConvex(std::span<const Vector2> points, SDL_Color colour
     AddInterior(base, static_cast<int>(n), 2);
     StartRun(big && feather > kUntexturedFeather ? nullptr : solidTexture, false);
     for (int i = 0; i < static_cast<int>(n); ++i) {
+        if (i == plainEdge)
+            continue;
         const int j = (i + 1) % static_cast<int>(n);
         const int in0 = base + 2 * i, in1 = base + 2 * j;
         AddTriangle(in0, in1, in1 + 1);

@@ -32,8 +32,11 @@ public:
     // Filled shapes sample `atlas` at `whiteTexel`, a white texel, instead of using no
     // texture: shapes and text from one atlas then go in a single call.
     void SetSolidTexture(SDL_Texture* atlas, Vector2 whiteTexel);
-    // A convex polygon, either winding. [Units: pixels]
-    void FillConvex(std::span<const Vector2> points, SDL_Color colour, float feather);
+    // A convex polygon, either winding. The edge from point `plainEdge` to the next, if
+    // any, gets no feather: it lies half a feather inside the outline, hard, for a side
+    // that another shape covers. [Units: pixels]
+    void FillConvex(std::span<const Vector2> points, SDL_Color colour, float feather,
+                    int plainEdge = -1);
     // The band between two circles. [Units: pixels]
     void FillRing(Vector2 centre, float innerRadius, float outerRadius, int segments,
                   SDL_Color colour, float feather);

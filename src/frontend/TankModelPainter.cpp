@@ -44,6 +44,23 @@ constexpr std::array<HullShape, kHullShapes> kHulls{{
     {0.94f, 0.22f, 0.35f, 0.78f, 0.56f, 0.24f},  // rounded
 }};
 
+constexpr float kTrackCorner = 0.06f;
+
+// Whether the hull covers the straight inner side of each track but for a sliver at its
+// ends (at most kBare long), so that side needs no soft edge.
+bool HullCoversTrackSides(const HullShape& h) {
+    constexpr float kBare = 0.05f;  // [Units: world units] two pixels at the usual zoom
+    const float inner = h.trackOffset - h.trackWidth * 0.5f;  // the side, from the middle
+    const float halfWidth = h.hullWidth * 0.5f;
+    if (inner >= halfWidth)
+        return false;
+    // How far along the side the hull reaches, its rounded corners cutting it short.
+    const float intoCorner = std::max(inner - (halfWidth - h.corner), 0.0f);
+    const float reach = h.hullLength * 0.5f - h.corner +
+                        std::sqrt(std::max(h.corner * h.corner - intoCorner * intoCorner, 0.0f));
+    return h.trackLength * 0.5f - kTrackCorner - reach <= kBare;
+}
+
 void Hull(const PaintContext& ctx, const Pose& pose, int variant, Color team, float flash,
           bool shadow) {
     const HullShape& h = kHulls[static_cast<std::size_t>(std::clamp(variant, 0, kHullShapes - 1))];
@@ -54,9 +71,14 @@ void Hull(const PaintContext& ctx, const Pose& pose, int variant, Color team, fl
                                     pose.degrees, team);
         return;
     }
+    const bool covered = HullCoversTrackSides(h);
     for (float s : {-1.0f, 1.0f}) {
+        const RectSide inner = !covered ? RectSide::None
+                               : s > 0  ? RectSide::MinusY
+                                        : RectSide::PlusY;
         canvas.RoundedRect(pose.centre + pose.Side(h.trackOffset * s),
-                           {h.trackLength, h.trackWidth}, 0.06f, pose.degrees, Shade(team, 0.36f));
+                           {h.trackLength, h.trackWidth}, kTrackCorner, pose.degrees,
+                           Shade(team, 0.36f), inner);
     }
     canvas.RoundedRect(pose.centre, {h.hullLength, h.hullWidth}, h.corner, pose.degrees,
                        Shade(team, 0.8f));
@@ -72,8 +94,8 @@ void Hull(const PaintContext& ctx, const Pose& pose, int variant, Color team, fl
                         track + pose.Along(d) + pose.Side(h.trackWidth * 0.38f), 0.035f, tread);
         }
     }
-    canvas.RoundedRect(pose.centre - pose.Along(0.05f), {h.hullLength * 0.62f, h.hullWidth * 0.7f},
-                       h.corner * 0.7f, pose.degrees, Tint(Shade(team, 0.9f), 0.1f));
+    canvas.Inlay(pose.centre - pose.Along(0.05f), {h.hullLength * 0.62f, h.hullWidth * 0.7f},
+                 h.corner * 0.7f, pose.degrees, Tint(Shade(team, 0.9f), 0.1f));
     if (variant == 1) {  // a glacis plate at the front
         canvas.RoundedRect(pose.centre + pose.Along(h.hullLength * 0.38f),
                            {0.08f, h.hullWidth * 0.8f}, 0.03f, pose.degrees, Shade(team, 0.6f));

@@ -169,6 +169,80 @@ TEST_F(CanvasTest, AMarkCoversItsLinesBandWithAHardEdge) {
     }
 }
 
+// An inlay is a rounded rectangle without the soft edge, and a covered side is a side
+// without it: either still covers the rectangle to within about a pixel, at any angle,
+// each pixel across a hard edge the shape's or the floor's, the other edges soft.
+TEST_F(CanvasTest, InlaysAndCoveredSidesKeepTheShapeWithHardEdgesWhereAsked) {
+    enum class Kind { Plain, Inlay, PlusYCovered, MinusYCovered };
+    struct Case {
+        Kind kind;
+        float degrees;
+    };
+    const Case cases[] = {
+        {Kind::Plain, 0.0f},         {Kind::Plain, 40.0f},         {Kind::Inlay, 0.0f},
+        {Kind::Inlay, 30.0f},        {Kind::Inlay, 40.0f},         {Kind::PlusYCovered, 0.0f},
+        {Kind::PlusYCovered, 30.0f}, {Kind::MinusYCovered, 40.0f}, {Kind::MinusYCovered, 160.0f}};
+    // Off the pixel grid, as a moving tank's parts are.
+    const Vector2 centre{0.013f, 0.007f};
+    const Vector2 size{2.4f, 0.9f};
+    const float radius = 0.12f;
+    const Color white = Color::FromBytes(255, 255, 255);
+    const float pixel = 1.0f / camera.PixelsPerUnit();
+    for (const Case& c : cases) {
+        canvas->Clear(kBackground);
+        switch (c.kind) {
+            case Kind::Plain:
+                canvas->RoundedRect(centre, size, radius, c.degrees, white);
+                break;
+            case Kind::Inlay:
+                canvas->Inlay(centre, size, radius, c.degrees, white);
+                break;
+            case Kind::PlusYCovered:
+                canvas->RoundedRect(centre, size, radius, c.degrees, white, RectSide::PlusY);
+                break;
+            case Kind::MinusYCovered:
+                canvas->RoundedRect(centre, size, radius, c.degrees, white, RectSide::MinusY);
+                break;
+        }
+        const Image image = Shot();
+        const float a = c.degrees * 3.14159265f / 180.0f;
+        const Vector2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
+        // The middle of each side and its outward direction: +x, +y, -x, -y.
+        const struct {
+            Vector2 middle, out;
+            bool hard;
+        } sides[] = {
+            {centre + along * (size.x * 0.5f), along, c.kind == Kind::Inlay},
+            {centre + across * (size.y * 0.5f), across,
+             c.kind == Kind::Inlay || c.kind == Kind::PlusYCovered},
+            {centre - along * (size.x * 0.5f), along * -1.0f, c.kind == Kind::Inlay},
+            {centre - across * (size.y * 0.5f), across * -1.0f,
+             c.kind == Kind::Inlay || c.kind == Kind::MinusYCovered},
+        };
+        for (std::size_t i = 0; i < std::size(sides); ++i) {
+            const auto& side = sides[i];
+            const Vector2 tangent{-side.out.y, side.out.x};
+            const float length = (i % 2 == 0 ? size.y : size.x) - 2.0f * radius;
+            int between = 0;  // pixels across the edge neither the shape's nor the floor's
+            for (float t = -0.4f; t <= 0.4f; t += 0.1f) {
+                const Vector2 on = side.middle + tangent * (t * length);
+                EXPECT_EQ(At(image, camera, on - side.out * (2.0f * pixel)), (Rgb{255, 255, 255}))
+                    << "case " << &c - cases << " side " << i << " at " << t;
+                EXPECT_EQ(At(image, camera, on + side.out * (2.0f * pixel)), kBackgroundRgb)
+                    << "case " << &c - cases << " side " << i << " at " << t;
+                for (float d = -2.0f; d <= 2.0f; d += 0.25f) {
+                    const Rgb got = At(image, camera, on + side.out * (d * pixel));
+                    between += got != kBackgroundRgb && got != Rgb{255, 255, 255} ? 1 : 0;
+                }
+            }
+            if (side.hard)
+                EXPECT_EQ(between, 0) << "case " << &c - cases << " side " << i;
+            else
+                EXPECT_GE(between, 9) << "case " << &c - cases << " side " << i;
+        }
+    }
+}
+
 TEST_F(CanvasTest, TranslucentShapesBlendWithWhatIsBelow) {
     canvas->Rect({-1, -1}, {1, 1}, {1.0f, 1.0f, 1.0f, 0.5f});
     const Rgb mid = At(Shot(), camera, {0, 0});
