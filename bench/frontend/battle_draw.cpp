@@ -1,7 +1,8 @@
 // The battle's drawing on SDL's software renderer at 1280x720: a seeded 12-tank survival
 // battle is played for five seconds on each map (0 to 7) with every tank a bot, then that
 // frame's world is drawn again and again, whole (BM_World, once its arena's picture is
-// painted) and by the costliest painters alone. SDL_VIDEODRIVER=dummy is set unless a driver is
+// painted) and by the costliest painters alone; BM_VisionCone draws the field of view of a
+// battle played with it on. SDL_VIDEODRIVER=dummy is set unless a driver is
 // chosen. Each figure includes the renderer's own work (it is flushed every iteration).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -67,12 +68,12 @@ struct Battle {
     std::unique_ptr<BattleSession> session;
     SlugTrails slugs;
 
-    Battle(int map, PixelSize viewport) {
+    Battle(int map, PixelSize viewport, bool fieldOfView = false) {
         Clock::Main().Reset();
         setup.mapIdx = map;
         setup.mode = GameMode::Survival;
         setup.totalPlayer = 12;
-        setup.hasFOV = false;
+        setup.hasFOV = fieldOfView;
         BattleRequest request;
         request.seed = 1;
         ApplyRequest(setup, request);
@@ -117,14 +118,14 @@ void BM_World(benchmark::State& state) {
 }
 
 // One painter alone, over the frame's arena left on the screen.
-template <void (*Paint)(const PaintContext&, const BattleView&)>
+template <void (*Paint)(const PaintContext&, const BattleView&), bool FieldOfView = false>
 void BM_Painter(benchmark::State& state) {
     Screen& screen = TheScreen();
     if (!screen.canvas) {
         state.SkipWithError(("no window: " + std::string(SDL_GetError())).c_str());
         return;
     }
-    Battle battle(static_cast<int>(state.range(0)), screen.window->OutputSize());
+    Battle battle(static_cast<int>(state.range(0)), screen.window->OutputSize(), FieldOfView);
     const BattleView view = battle.session->View();
     LightField lights;
     if (view.Scene().lit)
@@ -149,6 +150,10 @@ void DrawLights(const PaintContext& ctx, const BattleView&) {
         DrawLightPools(ctx, ctx.lights->Moving());
 }
 
+void DrawCone(const PaintContext& ctx, const BattleView& view) {
+    DrawVisionCone(ctx, view.Vision(), view.Scene().lit);
+}
+
 void Maps(benchmark::internal::Benchmark* b) {
     b->DenseRange(0, 7)->ArgName("map")->Unit(benchmark::kMillisecond);
 }
@@ -158,6 +163,12 @@ BENCHMARK(BM_Painter<DrawTanks>)->Name("BM_Tanks")->Apply(Maps);
 BENCHMARK(BM_Painter<DrawEffects>)->Name("BM_Effects")->Apply(Maps);
 BENCHMARK(BM_Painter<DrawLabels>)->Name("BM_Labels")->Apply(Maps);
 BENCHMARK(BM_Painter<DrawLights>)->Name("BM_LightPools")->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Painter<DrawCone, true>)
+    ->Name("BM_VisionCone")
+    ->Arg(0)
+    ->Arg(3)
+    ->ArgName("map")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tanks::frontend

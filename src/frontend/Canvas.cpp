@@ -290,6 +290,53 @@ void Canvas::Line(Vector2 from, Vector2 to, float width, Color colour) {
     Band(from, to, width, colour, false);
 }
 
+void Canvas::LongLine(Vector2 from, Vector2 to, float width, Color colour) {
+    const Vector2 a = transform.Apply(from), b = transform.Apply(to);
+    const Vector2 along = (b - a).Normalized();
+    // [Units: pixels] A piece crosses about this many rows or columns beside its length,
+    // and is never shorter than kShortest.
+    constexpr float kSlant = 10.0f, kShortest = 16.0f;
+    const float slant = std::min(std::abs(along.x), std::abs(along.y));
+    const float piece = std::max(kShortest, kSlant / std::max(slant, 0.01f));
+    if (shadow || (b - a).Length() < 2.0f * piece) {
+        Line(from, to, width, colour);
+        return;
+    }
+    batch.FillBand(a, b, width * transform.scale, piece, ToSdl(colour),
+                   GeometryBatch::kEdgeFeather);
+}
+
+void Canvas::RimmedDisc(Vector2 centre, float radius, Color fill, float rimWidth, Color rim) {
+    const float scale = transform.scale;
+    const RimmedDiscStamp::Picture picture =
+        shadow ? RimmedDiscStamp::Picture{}
+               : discs.Find(renderer, {radius * scale, rimWidth * scale, ToSdl(fill), ToSdl(rim)});
+    if (picture.texture == nullptr) {
+        Circle(centre, radius, fill);
+        Ring(centre, radius - rimWidth * 0.5f, radius + rimWidth * 0.5f, rim);
+        return;
+    }
+    batch.Flush();
+    // In bands across, each copying only the part of its rows the disc covers.
+    const Vector2 at = transform.Apply(centre);
+    const int left = static_cast<int>(std::floor(at.x)) - picture.half;
+    const int top = static_cast<int>(std::floor(at.y)) - picture.half;
+    constexpr int kBand = 24;  // [Units: pixels]
+    const int side = 2 * picture.half;
+    const float reach = static_cast<float>(picture.half);
+    for (int y = 0; y < side; y += kBand) {
+        const int rows = std::min(kBand, side - y);
+        const int nearest = std::clamp(picture.half, y, y + rows);
+        const float dy = static_cast<float>(std::abs(nearest - picture.half));
+        const int span = std::min(
+            picture.half,
+            static_cast<int>(std::ceil(std::sqrt(std::max(reach * reach - dy * dy, 0.0f)))) + 1);
+        const SDL_Rect from{picture.half - span, y, 2 * span, rows};
+        const SDL_Rect to{left + from.x, top + y, from.w, rows};
+        SDL_RenderCopy(&renderer, picture.texture, &from, &to);
+    }
+}
+
 void Canvas::Mark(Vector2 from, Vector2 to, float width, Color colour) {
     Band(from, to, width, colour, true);
 }

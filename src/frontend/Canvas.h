@@ -30,6 +30,7 @@
 #include "frontend/GlowBlender.h"
 #include "frontend/GlowSprite.h"
 #include "frontend/GlowStamps.h"
+#include "frontend/RimmedDiscStamp.h"
 #include "frontend/ShadowStamps.h"
 #include "frontend/ShapeStamps.h"
 #include "frontend/TextCache.h"
@@ -117,6 +118,15 @@ public:
     void Blit(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
     // A straight band `width` wide with square ends (a slug trail, a barrel).
     void Line(Vector2 from, Vector2 to, float width, Color colour);
+    // A Line for bands long enough to cross much of the screen (a slug trail, the edge of
+    // the field of view): cut into short pieces when slanted, each far cheaper for the
+    // software renderer than the whole band's long slivers.
+    void LongLine(Vector2 from, Vector2 to, float width, Color colour);
+    // A translucent disc with a band `rimWidth` wide of `rim` over its edge that recurs
+    // frame after frame (the field of view all round a tank): copied from a picture of it
+    // kept for its size and colours, its centre on a whole pixel; a Circle and a Ring in a
+    // shadow or when no picture can be kept.
+    void RimmedDisc(Vector2 centre, float radius, Color fill, float rimWidth, Color rim);
     // A Line without the soft edge, for marks too small and many for one to be seen (the
     // treads on a track): two triangles instead of ten.
     void Mark(Vector2 from, Vector2 to, float width, Color colour);
@@ -161,6 +171,7 @@ private:
     TextCache texts;
     ShapeStamps panels;
     ShadowStamps shadows;
+    RimmedDiscStamp discs;
     ViewTransform transform;
     const FontAtlas* font = nullptr;
     bool shadow = false;

@@ -31,6 +31,36 @@ float SignedArea2(std::span<const Vector2> points) {
     return sum;
 }
 
+// The software renderer cuts the corners of a triangle to whole pixels. Slides the point
+// `t` along the line through `start` running `along` (a unit vector) by up to `reach`, to
+// where the cut moves it least off the line: rows of corners across a band then join its
+// pieces without a kink.
+float LeastCut(Vector2 start, Vector2 along, float t, float reach) {
+    const auto offLine = [&](float at) {
+        const Vector2 p = start + along * at;
+        const Vector2 cut{std::floor(p.x), std::floor(p.y)};
+        const Vector2 d = cut - start;
+        return std::abs(d.x * along.y - d.y * along.x);
+    };
+    float best = t, least = offLine(t);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = axis == 0 ? start.x : start.y, step = axis == 0 ? along.x : along.y;
+        if (std::abs(step) < 1e-3f)
+            continue;
+        // where this coordinate is a whole number, within reach
+        const float low = from + step * (t - reach), high = from + step * (t + reach);
+        for (float n = std::ceil(std::min(low, high)); n <= std::max(low, high); n += 1.0f) {
+            const float at = (n - from) / step;
+            const float off = offLine(at);
+            if (off < least) {
+                least = off;
+                best = at;
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 GeometryBatch::GeometryBatch(SDL_Renderer& target) : renderer(target) {
@@ -179,6 +209,48 @@ void GeometryBatch::FillRing(Vector2 centre, float innerRadius, float outerRadiu
         for (int loop = 0; loop < 3; ++loop) {
             AddTriangle(a + loop, b + loop, b + loop + 1);
             AddTriangle(a + loop, b + loop + 1, a + loop + 1);
+        }
+    }
+    if (vertices.size() > kFlushVertices)
+        Flush();
+}
+
+void GeometryBatch::FillBand(Vector2 from, Vector2 to, float width, float piece, SDL_Color colour,
+                             float feather) {
+    const float length = (to - from).Length();
+    if (length <= feather || width <= 0.0f || colour.a == 0)
+        return;
+    SetTexture(solidTexture);
+    StartRun(solidTexture, false);
+    const Vector2 along = (to - from) / length, side{-along.y, along.x};
+    const float half = feather * 0.5f;
+    // Four lines along the band, from one side across: clear, solid, solid, clear; and
+    // rows across it, clear at each end, solid between, a piece apart.
+    const float inner = std::max(width * 0.5f - half, 0.0f), outer = width * 0.5f + half;
+    const float across[4] = {-outer, -inner, inner, outer};
+    const float solidLength = length - feather;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(solidLength / piece)));
+    const float spacing = solidLength / static_cast<float>(pieces);
+    const int rows = pieces + 3;
+    const int base = static_cast<int>(vertices.size());
+    for (int row = 0; row < rows; ++row) {
+        const bool end = row == 0 || row == rows - 1;
+        const bool inside = row > 1 && row < rows - 2;  // not a corner of the band
+        const float t = row == 0          ? -half
+                        : row == rows - 1 ? length + half
+                                          : half + spacing * static_cast<float>(row - 1);
+        for (int k = 0; k < 4; ++k) {
+            const Vector2 start = from + side * across[k];
+            const float at = inside ? LeastCut(start, along, t, spacing * 0.25f) : t;
+            const bool solid = !end && (k == 1 || k == 2);
+            AddVertex(start + along * at, solid ? colour : Transparent(colour));
+        }
+    }
+    for (int row = 0; row + 1 < rows; ++row) {
+        for (int k = 0; k < 3; ++k) {
+            const int a = base + 4 * row + k, b = a + 4;
+            AddTriangle(a, b, b + 1);
+            AddTriangle(a, b + 1, a + 1);
         }
     }
     if (vertices.size() > kFlushVertices)

@@ -40,6 +40,12 @@ public:
     // The band between two circles. [Units: pixels]
     void FillRing(Vector2 centre, float innerRadius, float outerRadius, int segments,
                   SDL_Color colour, float feather);
+    // A straight band `width` wide with square ends, as FillConvex fills its rectangle,
+    // cut across into pieces about `piece` long: the software renderer blends each
+    // triangle through a scratch picture of its bounding box, which for one long slanted
+    // triangle is most of the band's. [Units: pixels]
+    void FillBand(Vector2 from, Vector2 to, float width, float piece, SDL_Color colour,
+                  float feather);
     // A disc whose colour fades from `colour` at the centre to clear at `radius` (a light
     // pool, a glow). [Units: pixels]
     void FillGlow(Vector2 centre, float radius, int segments, SDL_Color colour);

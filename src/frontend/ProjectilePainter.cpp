@@ -95,8 +95,8 @@ void DrawProjectiles(const PaintContext& ctx, const BattleView& view, const Slug
     for (std::size_t i = 0; i < slugs.Count(); ++i) {
         const SlugLine& line = slugs.Line(i);
         const float fade = 1.0f - line.age / SlugTrails::kFadeTime;
-        canvas.Line(line.from, line.to, 0.2f * fade + 0.04f, WithAlpha(kSlug, 0.25f * fade));
-        canvas.Line(line.from, line.to, 0.05f, WithAlpha(Tint(kSlug, 0.6f), fade));
+        canvas.LongLine(line.from, line.to, 0.2f * fade + 0.04f, WithAlpha(kSlug, 0.25f * fade));
+        canvas.LongLine(line.from, line.to, 0.05f, WithAlpha(Tint(kSlug, 0.6f), fade));
     }
 }
 

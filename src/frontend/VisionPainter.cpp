@@ -31,19 +31,29 @@ void DrawVisionCone(const PaintContext& ctx, const VisionField& vision, bool lit
                                                              : Vector2{0.0f, 1.0f};
     const float half = std::clamp(vision.Vision(), 0.01f, 3.14159f);
     const float radius = vision.Radius();
+    const Color fill = WithAlpha(kConeLight, lit ? 0.2f : 0.07f);
+    constexpr float kRimWidth = 0.04f, kEdgeWidth = 0.035f, kEdgeAlpha = 0.3f;
+    const Color rim = WithAlpha(kConeLight, 0.25f);
+    const Vector2 back = centre + Turned(dir, -half) * radius;
+    if (half >= 3.14159f) {
+        // All round: a disc, and its two edges one line behind the tank, as bright as two.
+        ctx.canvas.RimmedDisc(centre, radius, fill, kRimWidth, rim);
+        const float twice = 1.0f - (1.0f - kEdgeAlpha) * (1.0f - kEdgeAlpha);
+        ctx.canvas.LongLine(centre, back, kEdgeWidth, WithAlpha(kConeLight, twice));
+        return;
+    }
     const int slices = ConeSlices(half);
     const float step = 2.0f * half / static_cast<float>(slices);
-    const Color fill = WithAlpha(kConeLight, lit ? 0.2f : 0.07f);
-    Vector2 prev = centre + Turned(dir, -half) * radius;
+    Vector2 prev = back;
     for (int i = 1; i <= slices; ++i) {
         const Vector2 next = centre + Turned(dir, -half + step * static_cast<float>(i)) * radius;
         ctx.canvas.Polygon(std::array<Vector2, 3>{centre, prev, next}, fill);
-        ctx.canvas.Line(prev, next, 0.04f, WithAlpha(kConeLight, 0.25f));
+        ctx.canvas.Line(prev, next, kRimWidth, rim);
         prev = next;
     }
-    const Color edge = WithAlpha(kConeLight, 0.3f);
-    ctx.canvas.Line(centre, centre + Turned(dir, -half) * radius, 0.035f, edge);
-    ctx.canvas.Line(centre, centre + Turned(dir, half) * radius, 0.035f, edge);
+    const Color edge = WithAlpha(kConeLight, kEdgeAlpha);
+    ctx.canvas.LongLine(centre, back, kEdgeWidth, edge);
+    ctx.canvas.LongLine(centre, centre + Turned(dir, half) * radius, kEdgeWidth, edge);
 }
 
 void DrawLightPools(const PaintContext& ctx, std::span<const LightSource> lights) {

@@ -518,6 +518,129 @@ TEST_F(CanvasTest, GlowsBlendedStraightIntoTheWindowLookAsTheirCopiedPictures) {
     }
 }
 
+// How far `got` strays, at its worst pixel and channel, beyond the levels `expected` has
+// within `reach` pixels of it: zero when it draws the same as `expected` moved by up to
+// `reach` pixels here and there. Only pixels `where` holds are looked at.
+template <typename Where>
+int StrayBeyond(const Image& expected, const Image& got, int reach, Where where) {
+    int worst = 0;
+    for (int y = reach; y + reach < got.height; ++y) {
+        for (int x = reach; x + reach < got.width; ++x) {
+            if (!where(x, y))
+                continue;
+            for (std::size_t c = 0; c < 3; ++c) {
+                int low = 255, high = 0;
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        low = std::min<int>(low, expected.At(x + dx, y + dy)[c]);
+                        high = std::max<int>(high, expected.At(x + dx, y + dy)[c]);
+                    }
+                }
+                const int g = got.At(x, y)[c];
+                worst = std::max({worst, g - high, low - g});
+            }
+        }
+    }
+    return worst;
+}
+
+constexpr auto kEverywhere = [](int, int) { return true; };
+
+// The light a picture adds to the background, in levels of red summed over the pixels
+// `where` holds.
+template <typename Where = decltype(kEverywhere)>
+double LightOf(const Image& image, Where where = kEverywhere) {
+    long long light = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x)
+            light += where(x, y) ? image.At(x, y)[0] - kBackgroundRgb[0] : 0;
+    }
+    return static_cast<double>(light);
+}
+
+// A long line is cut into short pieces; it must light the band of the line drawn whole to
+// within a pixel, at every slant, thin or wide, translucent or opaque. The light in all
+// may differ by as much as the whole line's own does with where its corners fall on the
+// pixel grid.
+TEST_F(CanvasTest, ALongLineLightsTheBandOfTheLineDrawnWhole) {
+    struct Case {
+        float degrees, width, alpha;
+    };
+    const Case cases[] = {
+        {0.0f, 0.035f, 0.5f}, {3.0f, 0.035f, 0.5f}, {30.0f, 0.035f, 0.5f}, {45.0f, 0.035f, 0.5f},
+        {62.0f, 0.2f, 0.25f}, {90.0f, 0.05f, 1.0f}, {135.0f, 0.2f, 1.0f},  {-100.0f, 0.5f, 0.5f},
+    };
+    Canvas whole(window->Renderer());
+    whole.SetTransform(camera.Transform());
+    std::string error;
+    for (const Case& c : cases) {
+        const float a = c.degrees * 3.14159265f / 180.0f;
+        const Vector2 from{-0.3f, 0.17f}, to = from + Vector2{std::cos(a), std::sin(a)} * 7.1f;
+        const Color colour{1.0f, 0.97f, 0.86f, c.alpha};
+        whole.Clear(kBackground);
+        whole.Line(from, to, c.width, colour);
+        whole.Flush();
+        const std::optional<Image> expected = ReadRendererPixels(window->Renderer(), &error);
+        ASSERT_TRUE(expected) << error;
+        canvas->Clear(kBackground);
+        canvas->LongLine(from, to, c.width, colour);
+        const Image got = Shot();
+        const std::string which =
+            std::to_string(c.degrees) + " degrees, " + std::to_string(c.width) + " wide";
+        EXPECT_NEAR(LightOf(got) / LightOf(*expected), 1.0, 0.13) << which;
+        // a pixel's shading: a sixth of the line's full light
+        EXPECT_LE(StrayBeyond(*expected, got, 1, kEverywhere), std::lround(224 * c.alpha / 6.0f))
+            << which;
+    }
+}
+
+// A rimmed disc is copied from a picture kept for its size and colours; it must look as
+// its disc and rim drawn directly, to within a pixel and a half, for each in turn, and never show
+// another's picture.
+TEST_F(CanvasTest, ARimmedDiscLooksAsItsDiscAndRimDrawnDirectly) {
+    struct Case {
+        Vector2 centre;
+        float radius, rimWidth;
+        Color fill, rim;
+    };
+    const Color pale{1.0f, 0.97f, 0.86f, 1.0f}, red = Color::FromBytes(255, 60, 40);
+    const Case cases[] = {
+        {{0.0f, 0.0f}, 8.0f, 0.04f, WithAlpha(pale, 0.07f), WithAlpha(pale, 0.25f)},
+        {{0.0f, 0.0f}, 8.0f, 0.04f, WithAlpha(pale, 0.07f), WithAlpha(pale, 0.25f)},  // kept
+        {{0.0f, 0.0f}, 8.0f, 0.04f, WithAlpha(pale, 0.2f), WithAlpha(pale, 0.25f)},
+        {{1.37f, -0.61f}, 2.3f, 0.3f, WithAlpha(red, 0.5f), WithAlpha(pale, 0.8f)},
+        {{-9.1f, 3.2f}, 0.5f, 0.1f, WithAlpha(pale, 0.3f), WithAlpha(red, 1.0f)},
+    };
+    Canvas direct(window->Renderer());
+    direct.SetTransform(camera.Transform());
+    std::string error;
+    for (const Case& c : cases) {
+        direct.Clear(kBackground);
+        direct.Circle(c.centre, c.radius, c.fill);
+        direct.Ring(c.centre, c.radius - c.rimWidth * 0.5f, c.radius + c.rimWidth * 0.5f, c.rim);
+        direct.Flush();
+        const std::optional<Image> expected = ReadRendererPixels(window->Renderer(), &error);
+        ASSERT_TRUE(expected) << error;
+        canvas->Clear(kBackground);
+        canvas->RimmedDisc(c.centre, c.radius, c.fill, c.rimWidth, c.rim);
+        const Image got = Shot();
+        const std::string which = std::to_string(c.radius) + " at " + std::to_string(c.centre.x);
+        // The disc, off its rim, to within a pixel and a half (the directly drawn circle's
+        // chords fall up to half a pixel inside it); its thin rim, aliased where drawn
+        // directly, as bright in all to within a tenth.
+        const Vector2 middle = camera.WorldToScreen(c.centre);
+        const float scale = camera.PixelsPerUnit();
+        const float rimReach = (c.rimWidth * 0.5f) * scale + 2.5f;
+        const auto offRim = [&](int x, int y) {
+            const Vector2 d = Vector2{static_cast<float>(x), static_cast<float>(y)} - middle;
+            return std::abs(d.Length() - c.radius * scale) > rimReach;
+        };
+        const auto onRim = [&](int x, int y) { return !offRim(x, y); };
+        EXPECT_LE(StrayBeyond(*expected, got, 2, offRim), 2) << which;
+        EXPECT_NEAR(LightOf(got, onRim) / LightOf(*expected, onRim), 1.0, 0.1) << which;
+    }
+}
+
 // Small translucent shapes (a label's bar, an edge's feather) go with the text; the
 // insides of big ones go apart, untextured, and still stack in the order drawn.
 TEST_F(CanvasTest, SmallTranslucentShapesAndTextGoToTheRendererInOneCall) {
