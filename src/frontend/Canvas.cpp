@@ -9,6 +9,7 @@
 #include "frontend/DirectTarget.h"
 #include "frontend/FontAtlas.h"
 #include "frontend/Palette.h"
+#include "frontend/PixelBlend.h"
 #include "frontend/Utf8.h"
 
 namespace tanks::frontend {
@@ -174,6 +175,11 @@ void Canvas::RecurringRoundedRect(Vector2 centre, Vector2 size, float radius, fl
     const SDL_Rect to{static_cast<int>(std::floor(at.x)) - stamp.halfWidth,
                       static_cast<int>(std::floor(at.y)) - stamp.halfHeight, 2 * stamp.halfWidth,
                       2 * stamp.halfHeight};
+    if (SDL_Surface* target = DirectTarget(renderer)) {
+        SDL_RenderFlush(&renderer);
+        BlendMask(*target, {to.x, to.y}, stamp.mask, shape.colour);
+        return;
+    }
     SDL_RenderCopy(&renderer, stamp.texture, nullptr, &to);
 }
 
@@ -216,13 +222,16 @@ void Canvas::Panel(Vector2 min, Vector2 max, float radius, Color colour, float o
         RoundedRect(Vector2{pad, pad} + size * 0.5f, size, key.radius, 0.0f, colour);
         batch.Flush();
         SDL_SetRenderDrawBlendMode(&renderer, blend);
+        panels.KeepPixels(renderer, stamp);
         transform = kept;
         SDL_SetRenderTarget(&renderer, previous);
     }
-    SDL_SetTextureAlphaMod(stamp.texture, fade);
-    const SDL_Rect from{0, 0, stamp.width, stamp.height};
     const SDL_Rect to{static_cast<int>(std::lround(low.x)) - kPad,
                       static_cast<int>(std::lround(low.y)) - kPad, stamp.width, stamp.height};
+    if (BlendStraight(stamp, {to.x, to.y}, fade))
+        return;
+    SDL_SetTextureAlphaMod(stamp.texture, fade);
+    const SDL_Rect from{0, 0, stamp.width, stamp.height};
     SDL_RenderCopy(&renderer, stamp.texture, &from, &to);
 }
 
@@ -395,6 +404,17 @@ void Canvas::OutlinedGlyphs(Vector2 topLeftPixel, std::string_view text, float p
     Glyphs(topLeftPixel, text, pixelHeight, style.colour);
 }
 
+bool Canvas::BlendStraight(const KeptTexture& picture, SDL_Point corner, Uint8 fade) {
+    if (picture.pixels == nullptr)
+        return false;
+    SDL_Surface* target = DirectTarget(renderer);
+    if (target == nullptr)
+        return false;
+    SDL_RenderFlush(&renderer);
+    BlendPicture(*target, corner, picture.pixels, picture.width, picture.height, fade);
+    return true;
+}
+
 bool Canvas::DrawCached(Vector2 topLeftPixel, std::string_view text, float pixelHeight,
                         float pixelWidth, float outlinePixels, const TextStyle& style) {
     // Plain text stays in the batch; outlined text, nine passes of glyphs, is worth a copy.
@@ -426,13 +446,17 @@ bool Canvas::DrawCached(Vector2 topLeftPixel, std::string_view text, float pixel
         const Vector2 origin{static_cast<float>(pad), static_cast<float>(pad)};
         OutlinedGlyphs(origin, text, pixelHeight, outlinePixels, solid, outlineColour);
         batch.Flush();
+        texts.KeepPixels(renderer, line);
         SDL_SetRenderTarget(&renderer, previous);
     }
-    SDL_SetTextureAlphaMod(line.texture, ToByte(opacity));
-    const SDL_Rect from{0, 0, line.width, line.height};
     const SDL_FRect to{topLeftPixel.x - static_cast<float>(pad),
                        topLeftPixel.y - static_cast<float>(pad), static_cast<float>(line.width),
                        static_cast<float>(line.height)};
+    // placed as the renderer places a copy, its corner cut to whole pixels
+    if (BlendStraight(line, {static_cast<int>(to.x), static_cast<int>(to.y)}, ToByte(opacity)))
+        return true;
+    SDL_SetTextureAlphaMod(line.texture, ToByte(opacity));
+    const SDL_Rect from{0, 0, line.width, line.height};
     SDL_RenderCopyF(&renderer, line.texture, &from, &to);
     return true;
 }

@@ -162,6 +162,9 @@ private:
     bool DrawCached(Vector2 topLeftPixel, std::string_view text, float pixelHeight,
                     float pixelWidth, float outlinePixels, const TextStyle& style);
     SDL_Color ToSdl(Color colour) const;
+    // Blends `picture`'s kept pixels straight into the window, faded by `fade`; false when
+    // its pixels are not kept or cannot be written straight (then copy its texture).
+    bool BlendStraight(const KeptTexture& picture, SDL_Point corner, Uint8 fade);
 
     SDL_Renderer& renderer;
     GeometryBatch batch;

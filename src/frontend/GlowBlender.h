@@ -1,8 +1,9 @@
 #pragma once
 // Glows (light pools) blended straight into the pixels the software renderer draws on,
-// when it draws into the window (DirectTarget). The renderer's own copy of a glow's picture blends
-// one pixel at a time through a general path; this blends four at a time from a kept mask of the
-// glow's alpha, and leaves the clear corners of its square alone.
+// when it draws into the window (DirectTarget). The renderer's own copy of a glow's
+// picture blends one pixel at a time through a general path; this blends four at a time
+// from a kept mask of the glow's alpha (BlendMask), and leaves the clear corners of its
+// square alone.
 //
 // A glow here looks as the glow sprite copied at its size and tint does: the tint's
 // colour, its alpha the tint's times GlowSprite::Falloff of the distance from the centre,

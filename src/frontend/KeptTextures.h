@@ -4,12 +4,17 @@
 //
 // When all are taken the one used longest ago is given to the new picture. A texture is
 // made only when that entry needs a bigger one, so a steady frame allocates nothing.
+//
+// With the software renderer each entry can keep its picture's pixels too (KeepPixels,
+// once drawn), to be blended straight into the window (BlendPicture) rather than copied by
+// the renderer, which blends a copy one pixel at a time.
 // `Stored` keeps a key: `bool Matches(const Key&) const` and `void Store(const Key&)`.
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "frontend/OwnedTexture.h"
 
@@ -20,6 +25,8 @@ struct KeptTexture {
     int width = 0;  // [Units: pixels] the part of the texture the picture uses
     int height = 0;
     bool fresh = false;  // the texture is to be drawn before use
+    // The picture's pixels, `width` x `height` in rows `width` long (ARGB8888), when kept.
+    const Uint32* pixels = nullptr;
 };
 
 template <typename Stored, std::size_t N>
@@ -36,7 +43,8 @@ public:
         for (Entry& entry : entries) {
             if (entry.texture && entry.key.Matches(key)) {
                 entry.lastUse = clock;
-                return {entry.texture.get(), entry.width, entry.height, false};
+                return {entry.texture.get(), entry.width, entry.height, false,
+                        entry.pixelsKept ? entry.pixels.data() : nullptr};
             }
             if (entry.lastUse < oldest->lastUse)
                 oldest = &entry;
@@ -58,13 +66,36 @@ public:
         entry.width = width;
         entry.height = height;
         entry.lastUse = clock;
+        entry.pixelsKept = false;
         return {entry.texture.get(), width, height, true};
+    }
+
+    // Keeps the pixels of `picture`'s entry, just drawn, when the renderer is the software
+    // one; the entry's texture must be the render target. The buffer grows with the
+    // texture only.
+    void KeepPixels(SDL_Renderer& renderer, const KeptTexture& picture) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+            return;
+        for (Entry& entry : entries) {
+            if (entry.texture.get() != picture.texture)
+                continue;
+            const auto count = static_cast<std::size_t>(entry.textureWidth) *
+                               static_cast<std::size_t>(entry.textureHeight);
+            if (entry.pixels.size() < count)
+                entry.pixels.resize(count);
+            const SDL_Rect area{0, 0, entry.width, entry.height};
+            entry.pixelsKept = SDL_RenderReadPixels(&renderer, &area, SDL_PIXELFORMAT_ARGB8888,
+                                                    entry.pixels.data(), entry.width * 4) == 0;
+            return;
+        }
     }
 
     void Clear() {
         for (Entry& entry : entries) {
             entry.texture.reset();
             entry.lastUse = 0;
+            entry.pixelsKept = false;
         }
     }
 
@@ -77,6 +108,8 @@ private:
         int textureHeight = 0;
         std::uint64_t lastUse = 0;
         OwnedTexture texture;
+        std::vector<Uint32> pixels;
+        bool pixelsKept = false;
     };
 
     static int RoundUp(int value, int step) { return (value + step - 1) / step * step; }

@@ -54,13 +54,14 @@ ShadowStamps::Stamp ShadowStamps::Find(SDL_Renderer& renderer, const ShadowShape
     entry->lastUse = clock;
     const auto step = static_cast<std::size_t>(StepOf(degrees));
     if (entry->stamps[step].texture == nullptr) {
-        entry->stamps[step] = Draw(renderer, shape, static_cast<int>(step));
+        entry->stamps[step] = Draw(renderer, *entry, static_cast<int>(step));
         entry->textures[step].reset(entry->stamps[step].texture);
     }
     return entry->stamps[step];
 }
 
-ShadowStamps::Stamp ShadowStamps::Draw(SDL_Renderer& renderer, const ShadowShape& shape, int step) {
+ShadowStamps::Stamp ShadowStamps::Draw(SDL_Renderer& renderer, Kept& entry, int step) {
+    const ShadowShape& shape = entry.shape;
     const float angle = static_cast<float>(step) * kStepDegrees * kDegrees;
     const float c = std::cos(angle), s = std::sin(angle);
     const Vector2 half = shape.size * 0.5f;
@@ -72,20 +73,34 @@ ShadowStamps::Stamp ShadowStamps::Draw(SDL_Renderer& renderer, const ShadowShape
     stamp.halfHeight =
         static_cast<int>(std::ceil(std::abs(s) * half.x + std::abs(c) * half.y + margin));
     const int width = 2 * stamp.halfWidth, height = 2 * stamp.halfHeight;
-    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<Uint8>& alpha = entry.alphas[static_cast<std::size_t>(step)];
+    std::vector<SDL_Point>& spans = entry.spans[static_cast<std::size_t>(step)];
+    alpha.assign(count, 0);
+    spans.assign(static_cast<std::size_t>(height), SDL_Point{0, 0});
+    pixels.assign(count, 0);
     const Uint32 rgb =
         (Uint32{shape.colour.r} << 16) | (Uint32{shape.colour.g} << 8) | Uint32{shape.colour.b};
     for (int y = 0; y < height; ++y) {
         const float py = static_cast<float>(y - stamp.halfHeight) + 0.5f;
+        SDL_Point span{width, 0};
         for (int x = 0; x < width; ++x) {
             const float px = static_cast<float>(x - stamp.halfWidth) + 0.5f;
             // into the shape's own frame, turned back by its angle
             const Vector2 q{px * c + py * s, py * c - px * s};
             const float cover = Overlap(q.x, half.x, feather) * Overlap(q.y, half.y, feather);
-            const auto alpha = static_cast<Uint32>(std::lround(cover * shape.colour.a));
-            pixels[static_cast<std::size_t>(y * width + x)] = (alpha << 24) | rgb;
+            const auto a = static_cast<Uint8>(std::lround(cover * shape.colour.a));
+            const auto at = static_cast<std::size_t>(y * width + x);
+            alpha[at] = a;
+            pixels[at] = (Uint32{a} << 24) | rgb;
+            if (a != 0) {
+                span.x = std::min(span.x, x);
+                span.y = x + 1;
+            }
         }
+        spans[static_cast<std::size_t>(y)] = span;
     }
+    stamp.mask = {alpha.data(), width, height, spans.data()};
     stamp.texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       width, height);
     if (stamp.texture == nullptr)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "frontend/OwnedTexture.h"
+#include "frontend/PixelBlend.h"
 #include "platform/Vector2.h"
 
 namespace tanks::frontend {
@@ -40,6 +41,7 @@ public:
         SDL_Texture* texture = nullptr;  // null when none can be made
         int halfWidth = 0;               // [Units: pixels] from the shape's centre to an edge
         int halfHeight = 0;
+        AlphaMask mask;  // the same picture's alpha, to blend the shape's colour straight
     };
 
     // The step nearest `degrees`, from 0 to kSteps - 1.
@@ -55,9 +57,12 @@ private:
         std::uint64_t lastUse = 0;
         std::array<Stamp, kSteps> stamps;
         std::array<OwnedTexture, kSteps> textures;
+        std::array<std::vector<Uint8>, kSteps> alphas;
+        std::array<std::vector<SDL_Point>, kSteps> spans;
     };
 
-    Stamp Draw(SDL_Renderer& renderer, const ShadowShape& shape, int step);
+    // Draws the picture of `entry`'s shape at `step`.
+    Stamp Draw(SDL_Renderer& renderer, Kept& entry, int step);
 
     std::array<Kept, kShapes> kept;
     std::uint64_t clock = 0;

@@ -33,6 +33,10 @@ public:
     // be drawn (fresh) into. Null texture when the text is too long or no texture can be
     // made.
     CachedText Find(SDL_Renderer& renderer, const TextKey& key, int width, int height);
+    // Keeps the pixels of `line`, just drawn (KeptTextures::KeepPixels).
+    void KeepPixels(SDL_Renderer& renderer, const CachedText& line) {
+        lines.KeepPixels(renderer, line);
+    }
     void Clear() { lines.Clear(); }
 
 private:

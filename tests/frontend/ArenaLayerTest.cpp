@@ -71,7 +71,7 @@ TEST_F(ArenaLayerTest, ThePictureAndTheGroundBeyondItCoverTheScreenWhereverTheCa
 
 // With the software renderer drawing into the window, the picture's rows are copied
 // straight into the window's pixels: the screen must be what the renderer's own copy gives
-// when it draws into a texture, pixel for pixel, wherever the camera looks.
+// when it draws into a texture, wherever the camera looks.
 TEST_F(ArenaLayerTest, ThePictureCopiedStraightIntoTheWindowIsTheRenderersCopy) {
     Start(0, ControlScheme::Keyboard, true);
     Frame();
@@ -95,7 +95,10 @@ TEST_F(ArenaLayerTest, ThePictureCopiedStraightIntoTheWindowIsTheRenderersCopy) 
         canvas->Flush();
         const std::optional<Image> straight = ReadRendererPixels(renderer, &error);
         ASSERT_TRUE(straight) << error;
-        EXPECT_EQ(CompareImages(*straight, *copied, 0).fractionOver, 0.0)
+        // to within a few levels: the tanks' shadows over it are blended straight too and
+        // round to the nearest level, where the renderer rounds each blend down by up to
+        // two, and a hull's shadow and its barrel's overlap
+        EXPECT_EQ(CompareImages(*straight, *copied, 4).fractionOver, 0.0)
             << "looking at " << look.name;
     }
 }

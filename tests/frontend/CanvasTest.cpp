@@ -461,9 +461,10 @@ TEST_F(CanvasTest, RecurringShadowsDarkenTheGroundAsTheShadowsDrawnDirectly) {
         const bool folded = std::min(c.size.x, c.size.y) < style.softness;
         const double area =
             (c.size.x * c.size.y - (4.0 - 3.14159) * c.radius * c.radius) * scale * scale;
-        // Blending rounds each pixel down by up to a level, which the faint edges of a
-        // thin shadow add up to several percent of its whole.
-        EXPECT_NEAR(kept.total / (folded ? area * full : expected.total), 1.0, folded ? 0.1 : 0.04)
+        // The renderer's blending rounds each pixel down by up to a level (a kept shadow
+        // drawn straight into the window rounds to the nearest), which the faint edges of
+        // a shadow add up to several percent of its whole.
+        EXPECT_NEAR(kept.total / (folded ? area * full : expected.total), 1.0, folded ? 0.1 : 0.06)
             << which;
         EXPECT_NEAR(kept.centre.x, expected.centre.x, 0.6f) << which;
         EXPECT_NEAR(kept.centre.y, expected.centre.y, 0.6f) << which;
@@ -638,6 +639,59 @@ TEST_F(CanvasTest, ARimmedDiscLooksAsItsDiscAndRimDrawnDirectly) {
         const auto onRim = [&](int x, int y) { return !offRim(x, y); };
         EXPECT_LE(StrayBeyond(*expected, got, 2, offRim), 2) << which;
         EXPECT_NEAR(LightOf(got, onRim) / LightOf(*expected, onRim), 1.0, 0.1) << which;
+    }
+}
+
+// Outlined text and panels kept as pictures are blended straight into the window once
+// their pixels are kept; they must look as the renderer's copies of the same pictures do
+// when drawing into a texture, faded or not, partly off an edge or not.
+TEST_F(CanvasTest, KeptPicturesBlendedStraightIntoTheWindowLookAsTheirCopies) {
+    SDL_Renderer& renderer = window->Renderer();
+    ASSERT_NE(DirectTarget(renderer), nullptr);
+    const OwnedTexture offscreen = OffscreenTarget(renderer);
+    ASSERT_TRUE(offscreen);
+    struct Case {
+        const char* text;  // or a panel when null
+        Vector2 at;        // [Units: pixels]
+        float opacity;
+    };
+    const Case cases[] = {
+        {"Player", {600.0f, 300.0f}, 1.0f},
+        {"Player", {600.4f, 300.7f}, 0.45f},
+        {"Hayden destroyed Charles", {1200.0f, 700.0f}, 1.0f},  // off the bottom right
+        {"Ryan", {-10.0f, -6.0f}, 0.8f},                        // off the top left
+        {nullptr, {40.0f, 500.0f}, 1.0f},
+        {nullptr, {40.0f, 500.0f}, 0.3f},
+        {nullptr, {1180.0f, -20.0f}, 1.0f},
+    };
+    canvas->SetTransform(ViewTransform::Pixels());
+    const Color ground{0.3f, 0.4f, 0.3f, 1.0f};
+    auto draw = [&](const Case& c) {
+        canvas->Clear(ground);
+        if (c.text != nullptr) {
+            TextStyle style;
+            style.height = 18.0f;
+            style.outline = true;
+            style.colour.a = c.opacity;
+            canvas->Text(c.at, c.text, style);
+        } else {
+            canvas->Panel(c.at, c.at + Vector2{220.0f, 90.0f}, 10.0f, kHudPanel, c.opacity);
+        }
+        canvas->Flush();
+    };
+    std::string error;
+    for (const Case& c : cases) {
+        draw(c);  // draws the picture and keeps its pixels
+        SDL_SetRenderTarget(&renderer, offscreen.get());
+        draw(c);
+        const std::optional<Image> copied = ReadRendererPixels(renderer, &error);
+        SDL_SetRenderTarget(&renderer, nullptr);
+        ASSERT_TRUE(copied) << error;
+        draw(c);
+        const Image blended = Shot();
+        const std::string which = std::string(c.text != nullptr ? c.text : "a panel") + " at " +
+                                  std::to_string(c.at.x) + "," + std::to_string(c.at.y);
+        EXPECT_EQ(CompareImages(blended, *copied, 4).fractionOver, 0.0) << which;
     }
 }
 
