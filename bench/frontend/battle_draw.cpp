@@ -19,6 +19,7 @@
 #include "frontend/Canvas.h"
 #include "frontend/EffectPainter.h"
 #include "frontend/FontAtlas.h"
+#include "frontend/ItemPainter.h"
 #include "frontend/LabelPainter.h"
 #include "frontend/LightField.h"
 #include "frontend/ProjectilePainter.h"
@@ -154,6 +155,11 @@ void DrawCone(const PaintContext& ctx, const BattleView& view) {
     DrawVisionCone(ctx, view.Vision(), view.Scene().lit);
 }
 
+void DrawShots(const PaintContext& ctx, const BattleView& view) {
+    static const SlugTrails noTrails;
+    DrawProjectiles(ctx, view, noTrails);
+}
+
 void Maps(benchmark::internal::Benchmark* b) {
     b->DenseRange(0, 7)->ArgName("map")->Unit(benchmark::kMillisecond);
 }
@@ -162,6 +168,8 @@ BENCHMARK(BM_World)->Apply(Maps);
 BENCHMARK(BM_Painter<DrawTanks>)->Name("BM_Tanks")->Apply(Maps);
 BENCHMARK(BM_Painter<DrawEffects>)->Name("BM_Effects")->Apply(Maps);
 BENCHMARK(BM_Painter<DrawLabels>)->Name("BM_Labels")->Apply(Maps);
+BENCHMARK(BM_Painter<DrawItems>)->Name("BM_Items")->Apply(Maps);
+BENCHMARK(BM_Painter<DrawShots>)->Name("BM_Projectiles")->Apply(Maps);
 BENCHMARK(BM_Painter<DrawLights>)->Name("BM_LightPools")->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Painter<DrawCone, true>)
     ->Name("BM_VisionCone")
