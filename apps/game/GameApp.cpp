@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 
 #include "FrameStats.h"
@@ -325,8 +326,11 @@ void GameApp::StoreSettings() {
 
 int GameApp::RunBench() {
     const auto frames = static_cast<std::size_t>(options.benchFrames);
-    FrameStats update(frames), draw(frames);
-    for (std::size_t frame = 0; frame < frames; ++frame) {
+    FrameStats update(frames), draw(frames), whole(frames);
+    // The first frame also draws the arena's picture, kept for the match: it is reported
+    // on its own, the steady frames after it in the figures.
+    double firstFrame = 0.0;
+    for (std::size_t frame = 0; frame <= frames; ++frame) {
         if (!PollEvents())
             break;
         const double start = frontend::FramePacer::Now();
@@ -335,8 +339,13 @@ int GameApp::RunBench() {
         Draw();
         SDL_RenderPresent(&window->Renderer());
         const double drawn = frontend::FramePacer::Now();
+        if (frame == 0) {
+            firstFrame = drawn - start;
+            continue;
+        }
         update.Add(updated - start);
         draw.Add(drawn - updated);
+        whole.Add(drawn - start);
     }
     battle->Pause();
     const double wallStart = frontend::FramePacer::Now();
@@ -355,6 +364,10 @@ int GameApp::RunBench() {
               << (window->IsAccelerated() ? "accelerated" : "software") << " renderer)\n"
               << "update: " << update.Summary() << "\n"
               << "draw:   " << draw.Summary() << "\n"
+              << "both:   " << whole.Summary() << " (update plus draw, frame by frame)\n"
+              << "first:  " << std::fixed << std::setprecision(2) << firstFrame * 1000.0
+              << " ms (with the arena's picture, not in the figures above)\n"
+              << std::defaultfloat
               << "paused: " << static_cast<int>(cpu / std::max(wall, 1e-6) * 100.0 + 0.5)
               << "% of one processor\n";
     return SaveEvents() ? 0 : 1;
