@@ -10,6 +10,7 @@
 #include "frontend/FontAtlas.h"
 #include "frontend/Palette.h"
 #include "frontend/PixelBlend.h"
+#include "frontend/ShapeRaster.h"
 #include "frontend/Utf8.h"
 
 namespace tanks::frontend {
@@ -70,6 +71,21 @@ void Canvas::FillPixels(std::span<const SDL_Rect> rects, Color colour) {
     SDL_SetRenderDrawBlendMode(&renderer, blend);
 }
 
+void Canvas::BeginStraight() {
+    straight = true;
+    straightTarget = DirectTarget(renderer);
+}
+
+SDL_Surface* Canvas::StraightTarget() {
+    // Not while the renderer draws into a picture kept for later (a panel's, a shadow's).
+    if (!straight || shadow || straightTarget == nullptr ||
+        SDL_GetRenderTarget(&renderer) != nullptr)
+        return nullptr;
+    batch.Flush();
+    SDL_RenderFlush(&renderer);
+    return straightTarget;
+}
+
 void Canvas::BeginShadow(const ShadowStyle& style) {
     shadow = true;
     shadowStyle = style;
@@ -83,6 +99,10 @@ void Canvas::Fill(std::span<Vector2> corners, Color colour, bool sharp, int plai
                               ? GeometryBatch::kEdgeFeather + shadowStyle.softness * transform.scale
                           : sharp ? 0.0f
                                   : GeometryBatch::kEdgeFeather;
+    if (SDL_Surface* target = StraightTarget()) {
+        if (ShapeRaster::FillConvex(*target, corners, ToSdl(colour), feather))
+            return;
+    }
     batch.FillConvex(corners, ToSdl(colour), feather, shadow ? -1 : plainEdge);
 }
 
@@ -149,7 +169,7 @@ void Canvas::RoundedRect(Vector2 centre, Vector2 size, float radius, float degre
 
 void Canvas::Inlay(Vector2 centre, Vector2 size, float radius, float degrees, Color colour) {
     RoundedOutline(centre, size, radius, degrees, RectSide::None);
-    Fill(points, colour, true);
+    Fill(points, colour, !straight);
 }
 
 void Canvas::RecurringRoundedRect(Vector2 centre, Vector2 size, float radius, float degrees,
@@ -236,6 +256,11 @@ void Canvas::Panel(Vector2 min, Vector2 max, float radius, Color colour, float o
 }
 
 void Canvas::Circle(Vector2 centre, float radius, Color colour) {
+    if (SDL_Surface* target = StraightTarget()) {
+        ShapeRaster::FillCircle(*target, transform.Apply(centre), radius * transform.scale,
+                                ToSdl(colour), GeometryBatch::kEdgeFeather);
+        return;
+    }
     // A translucent circle (smoke, fire, a flash) is drawn with coarser chords: each of
     // its triangles costs the software renderer dearly, and half a pixel does not show
     // through a see-through edge.

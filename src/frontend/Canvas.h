@@ -87,12 +87,13 @@ public:
     // [Limit: 0 <= radius <= half the smaller side]
     void RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour);
     // A RoundedRect whose side `covered` lies under a shape drawn over it (a track's inner
-    // side under the hull): that side's straight part gets no soft edge (in a shadow it
-    // does).
+    // side under the hull): that side's straight part gets no soft edge (in a shadow, or
+    // written straight, it does).
     void RoundedRect(Vector2 centre, Vector2 size, float radius, float degrees, Color colour,
                      RectSide covered);
     // A RoundedRect without the soft edge, for a detail drawn on a shape of nearly its
-    // shade (a tank's deck plate), whose edge shows little. Soft in a shadow.
+    // shade (a tank's deck plate), whose edge shows little. Soft in a shadow and where it
+    // is written straight (BeginStraight), which a soft edge costs nothing more.
     void Inlay(Vector2 centre, Vector2 size, float radius, float degrees, Color colour);
     // RoundedRect for a shape that recurs frame after frame at any angle (a tank's hull, its
     // barrel). In a shadow whose softness hides its corners' rounding it is copied from a
@@ -131,6 +132,17 @@ public:
     // treads on a track): two triangles instead of ten.
     void Mark(Vector2 from, Vector2 to, float width, Color colour);
 
+    // Until EndStraight, filled shapes (not rings, text, copies or glows) are written
+    // straight into the pixels of the window when the software renderer draws there
+    // (DirectTarget, ShapeRaster), each in its turn with what the renderer draws: far
+    // cheaper for many small shapes (the tanks') than its triangles. Elsewhere, and in a
+    // shadow, they go to the renderer as ever.
+    void BeginStraight();
+    void EndStraight() {
+        straight = false;
+        straightTarget = nullptr;
+    }
+
     void BeginShadow(const ShadowStyle& style);
     void EndShadow() { shadow = false; }
 
@@ -165,6 +177,9 @@ private:
     // Blends `picture`'s kept pixels straight into the window, faded by `fade`; false when
     // its pixels are not kept or cannot be written straight (then copy its texture).
     bool BlendStraight(const KeptTexture& picture, SDL_Point corner, Uint8 fade);
+    // The window's pixels to write a shape into straight, everything before it drawn;
+    // null when shapes go to the renderer.
+    SDL_Surface* StraightTarget();
 
     SDL_Renderer& renderer;
     GeometryBatch batch;
@@ -178,6 +193,8 @@ private:
     ViewTransform transform;
     const FontAtlas* font = nullptr;
     bool shadow = false;
+    bool straight = false;
+    SDL_Surface* straightTarget = nullptr;  // the window's pixels, while straight
     ShadowStyle shadowStyle;
     std::vector<Vector2> points;  // scratch, in the canvas's units then pixels
 };

@@ -210,10 +210,12 @@ void DrawTanks(const PaintContext& ctx, const BattleView& view) {
             DrawTank(ctx, *tank, true);
     }
     ctx.canvas.EndShadow();
+    ctx.canvas.BeginStraight();
     for (const Tank* tank : view.Tanks()) {
         if (IsTankShown(*tank) && ctx.Visible(tank->Pos(), 1.0f))
             DrawTank(ctx, *tank, false);
     }
+    ctx.canvas.EndStraight();
 }
 
 }  // namespace tanks::frontend

@@ -3,9 +3,11 @@
 // copied straight into the window's pixels, it is the renderer's own copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "BattleWindowFixture.h"
+#include "agent/Tank.h"
 #include "frontend/ArenaPainter.h"
 #include "frontend/BattleRenderer.h"
 #include "frontend/DirectTarget.h"
@@ -33,6 +35,24 @@ constexpr Look kLooks[] = {
     {"the upper right corner", {1, 1}},
     {"far off", {4, 4}},
 };
+
+// Paints over a box around each tank: in the window its shapes are written straight into
+// the pixels (Canvas::BeginStraight), which differs from the renderer's own triangles at
+// their edges.
+void CoverTanks(Image& image, const BattleView& view, const Camera& camera) {
+    const float reach = camera.PixelsPerUnit();  // a tank and its shadow
+    for (const Tank* tank : view.Tanks()) {
+        const Vector2 at = camera.WorldToScreen(tank->Pos());
+        for (int y = std::max(static_cast<int>(at.y - reach), 0);
+             y < std::min(static_cast<int>(at.y + reach), image.height); ++y) {
+            for (int x = std::max(static_cast<int>(at.x - reach), 0);
+                 x < std::min(static_cast<int>(at.x + reach), image.width); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 3;
+                image.rgb[i] = image.rgb[i + 1] = image.rgb[i + 2] = 0;
+            }
+        }
+    }
+}
 
 class ArenaLayerTest : public BattleWindowTest {
 protected:
@@ -88,13 +108,15 @@ TEST_F(ArenaLayerTest, ThePictureCopiedStraightIntoTheWindowIsTheRenderersCopy) 
         SDL_SetRenderTarget(&renderer, offscreen.get());
         painter.DrawWorld(*canvas, camera, view, slugs, 1.0f);
         canvas->Flush();
-        const std::optional<Image> copied = ReadRendererPixels(renderer, &error);
+        std::optional<Image> copied = ReadRendererPixels(renderer, &error);
         SDL_SetRenderTarget(&renderer, nullptr);
         ASSERT_TRUE(copied) << error;
         painter.DrawWorld(*canvas, camera, view, slugs, 1.0f);
         canvas->Flush();
-        const std::optional<Image> straight = ReadRendererPixels(renderer, &error);
+        std::optional<Image> straight = ReadRendererPixels(renderer, &error);
         ASSERT_TRUE(straight) << error;
+        CoverTanks(*copied, view, camera);
+        CoverTanks(*straight, view, camera);
         // to within a few levels: the tanks' shadows over it are blended straight too and
         // round to the nearest level, where the renderer rounds each blend down by up to
         // two, and a hull's shadow and its barrel's overlap

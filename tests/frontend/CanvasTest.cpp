@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "SdlFixture.h"
 #include "frontend/Camera.h"
@@ -240,6 +241,168 @@ TEST_F(CanvasTest, InlaysAndCoveredSidesKeepTheShapeWithHardEdgesWhereAsked) {
             else
                 EXPECT_GE(between, 9) << "case " << &c - cases << " side " << i;
         }
+    }
+}
+
+// Shapes written straight into the window's pixels look as the renderer draws them: each
+// with the same amount of colour in the same place to within a third of a pixel, its soft
+// edges as soft, a mark's as hard, and none of them sent to the renderer.
+TEST_F(CanvasTest, ShapesWrittenStraightLookAsTheRenderersOwn) {
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+        Vector2 min, max;  // [Units: world units] a box around it and nothing else
+        Vector2 inside;    // a point well inside it
+        bool soft = true;
+    };
+    const Vector2 hex[] = {{-9, -4}, {-7.5f, -5.2f}, {-6, -4}, {-6, -2}, {-7.5f, -0.8f}, {-9, -2}};
+    const Color blue = Color::FromBytes(90, 80, 200), white = Color::FromBytes(250, 250, 250);
+    const Case cases[] = {
+        {"polygon",
+         [&](Canvas& c) { c.Polygon(hex, Color::FromBytes(40, 200, 90)); },
+         {-9.5f, -5.7f},
+         {-5.5f, -0.3f},
+         {-7.5f, -3}},
+        {"rounded rects",
+         [&](Canvas& c) {
+             c.RoundedRect({-3, 3}, {3.2f, 1.1f}, 0.2f, 27.0f, Color::FromBytes(230, 120, 40));
+             c.RoundedRect({-3.1f, 2.6f}, {1.4f, 0.9f}, 0.15f, 27.0f, blue);
+         },
+         {-5, 1},
+         {-1, 5},
+         {-3.1f, 2.6f}},
+        {"turned rect",
+         [&](Canvas& c) {
+             c.RotatedRect({3, 3}, {2.6f, 0.7f}, -61.0f, white);
+         },
+         {1.5f, 1},
+         {4.5f, 5},
+         {3, 3}},
+        {"circle",
+         [](Canvas& c) {
+             c.Circle({3.03f, -3.01f}, 1.3f, Color::FromBytes(200, 40, 60));
+         },
+         {1.5f, -4.5f},
+         {4.45f, -1.5f},
+         {3, -3}},
+        {"small circle",
+         [](Canvas& c) {
+             c.Circle({4.87f, -2.29f}, 0.08f, Color::FromBytes(250, 240, 80));
+         },
+         {4.55f, -2.6f},
+         {5.2f, -2.0f},
+         {4.87f, -2.29f}},
+        {"line",
+         [](Canvas& c) {
+             c.Line({-4, -4}, {0.5f, -2.2f}, 0.3f, Color::FromBytes(120, 230, 250));
+         },
+         {-4.5f, -4.4f},
+         {1, -1.8f},
+         {-1.75f, -3.1f}},
+        {"mark",
+         [&](Canvas& c) {
+             c.Mark({-4, -7}, {0.5f, -5.2f}, 0.12f, white);
+         },
+         {-4.5f, -7.3f},
+         {1, -4.9f},
+         {-1.75f, -6.1f},
+         false},
+        {"translucent rect",
+         [](Canvas& c) {
+             c.Rect({6, 2}, {9, 4}, {1, 1, 1, 0.4f});
+         },
+         {5.5f, 1.5f},
+         {9.5f, 4.5f},
+         {7.5f, 3}},
+        {"translucent circle",
+         [](Canvas& c) {
+             c.Circle({7.5f, -3}, 1.0f, {0.9f, 0.3f, 1, 0.6f});
+         },
+         {6.3f, -4.2f},
+         {8.7f, -1.8f},
+         {7.5f, -3}},
+    };
+    struct Look {
+        double ink = 0, x = 0, y = 0;  // colour off the floor, and where it lies on average
+        int between = 0;               // pixels off the floor but not as inside
+    };
+    const auto look = [&](const Image& image, const Case& c) {
+        Look l;
+        const Rgb inside = At(image, camera, c.inside);
+        const Vector2 a = camera.WorldToScreen(c.min), b = camera.WorldToScreen(c.max);
+        for (int y = static_cast<int>(b.y); y < static_cast<int>(a.y); ++y) {
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+                const Rgb p = image.At(x, y);
+                int off = 0;
+                for (std::size_t i = 0; i < 3; ++i)
+                    off += std::abs(p[i] - kBackgroundRgb[i]);
+                l.ink += off;
+                l.x += off * x;
+                l.y += off * y;
+                l.between += off != 0 && p != inside ? 1 : 0;
+            }
+        }
+        l.x /= l.ink;
+        l.y /= l.ink;
+        return l;
+    };
+    for (const Case& c : cases)
+        c.draw(*canvas);
+    const Image drawn = Shot();
+    canvas->Clear(kBackground);
+    const long long sent = canvas->Batch().Submissions();
+    canvas->BeginStraight();
+    for (const Case& c : cases)
+        c.draw(*canvas);
+    canvas->EndStraight();
+    const Image written = Shot();
+    EXPECT_EQ(canvas->Batch().Submissions(), sent) << "shapes went to the renderer";
+    // Each pixel mostly covered in one picture has some cover within a pixel of it in the
+    // other.
+    const auto within = [&](const Image& one, const Image& other, const Case& c) {
+        const Rgb inside = At(one, camera, c.inside);
+        const auto off = [](Rgb p) {
+            int sum = 0;
+            for (std::size_t i = 0; i < 3; ++i)
+                sum += std::abs(p[i] - kBackgroundRgb[i]);
+            return sum;
+        };
+        const Vector2 a = camera.WorldToScreen(c.min), b = camera.WorldToScreen(c.max);
+        int strays = 0;
+        for (int y = static_cast<int>(b.y) + 1; y < static_cast<int>(a.y) - 1; ++y) {
+            for (int x = static_cast<int>(a.x) + 1; x < static_cast<int>(b.x) - 1; ++x) {
+                if (2 * off(one.At(x, y)) < off(inside))
+                    continue;
+                bool near = false;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx)
+                        near = near || off(other.At(x + dx, y + dy)) > 0;
+                }
+                strays += near ? 0 : 1;
+            }
+        }
+        return strays;
+    };
+    for (const Case& c : cases) {
+        const Rgb colour = At(drawn, camera, c.inside), got = At(written, camera, c.inside);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(got[i], colour[i], 2) << c.name << " channel " << i;
+        EXPECT_EQ(within(drawn, written, c), 0) << c.name;
+        EXPECT_EQ(within(written, drawn, c), 0) << c.name;
+        const Look before = look(drawn, c), after = look(written, c);
+        if (!c.soft) {
+            // The renderer's hard edges take in a little more than the shape, and
+            // unevenly.
+            EXPECT_NEAR(after.ink, before.ink, before.ink * 0.1) << c.name;
+            EXPECT_EQ(after.between, 0) << c.name;
+            continue;
+        }
+        EXPECT_NEAR(after.ink, before.ink, before.ink * 0.03) << c.name;
+        // The renderer puts triangles' corners on whole pixels: its shapes stray by up to
+        // half a pixel.
+        EXPECT_NEAR(after.x, before.x, 0.35) << c.name;
+        EXPECT_NEAR(after.y, before.y, 0.35) << c.name;
+        EXPECT_GE(after.between, before.between * 7 / 10) << c.name;
     }
 }
 

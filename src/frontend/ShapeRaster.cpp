@@ -1,0 +1,181 @@
+#include "frontend/ShapeRaster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace tanks::frontend {
+namespace {
+
+// Where the renderer samples pixel (x, y) of a triangle: at (x + 1, y + 1), its vertices on
+// whole pixels. Shapes here are moved by as much the other way, so they land where its
+// triangles would, but keep their fraction of a pixel.
+constexpr Vector2 kSample{1.0f, 1.0f};
+
+// The pixels of one row, from `first` to `last` inclusive; empty when last < first.
+struct Span {
+    int first = 0;
+    int last = -1;
+};
+
+// `colour` over the pixel `under` by `alpha` (0 to 255); the pixel's alpha byte is kept.
+Uint32 Over(Uint32 under, SDL_Color colour, Uint32 alpha) {
+    const Uint32 keep = 255 - alpha;
+    const Uint32 channels[3] = {colour.r, colour.g, colour.b};
+    Uint32 out = under & 0xff000000u;
+    for (int i = 0; i < 3; ++i) {
+        const int shift = 16 - 8 * i;
+        const Uint32 mixed = channels[i] * alpha + ((under >> shift) & 0xffu) * keep + 128;
+        out |= ((mixed + (mixed >> 8)) >> 8) << shift;  // divided by 255, rounded
+    }
+    return out;
+}
+
+Uint32 Packed(SDL_Color colour) {
+    return 0xff000000u | (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+}
+
+Uint32* Row(SDL_Surface& target, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
+                                     static_cast<std::ptrdiff_t>(y) * target.pitch);
+}
+
+Span Clipped(float from, float to, int width) {
+    if (!(from <= to))  // also when either is not a number
+        return {};
+    const float low = std::max(std::ceil(from), 0.0f);
+    const float high = std::min(std::floor(to), static_cast<float>(width - 1));
+    return low <= high ? Span{static_cast<int>(low), static_cast<int>(high)} : Span{};
+}
+
+// Fills the row's `outer` span: the pixels of `inner` (within it) in full, the others by
+// `coverage(x)`, from 0 to 1.
+template <typename Coverage>
+void FillRow(Uint32* row, Span outer, Span inner, SDL_Color colour, Coverage coverage) {
+    if (inner.last < inner.first)
+        inner = {outer.last + 1, outer.last};
+    const auto rim = [&](int x) {
+        const float share = std::clamp(coverage(x), 0.0f, 1.0f);
+        const auto alpha = static_cast<Uint32>(std::lround(share * static_cast<float>(colour.a)));
+        if (alpha != 0)
+            row[x] = Over(row[x], colour, alpha);
+    };
+    for (int x = outer.first; x < inner.first; ++x)
+        rim(x);
+    if (colour.a == SDL_ALPHA_OPAQUE) {
+        std::fill(row + inner.first, row + inner.last + 1, Packed(colour));
+    } else {
+        for (int x = inner.first; x <= inner.last; ++x)
+            row[x] = Over(row[x], colour, colour.a);
+    }
+    for (int x = inner.last + 1; x <= outer.last; ++x)
+        rim(x);
+}
+
+struct Edge {
+    Vector2 normal;  // outward, of unit length
+    float offset = 0.0f;
+
+    // How far `p` lies inside the edge's line.
+    float Depth(float x, float y) const { return offset - normal.x * x - normal.y * y; }
+};
+
+// The pixels of row `y` lying at least `depth` inside every edge.
+Span SpanOf(std::span<const Edge> edges, float y, float depth, int width) {
+    float low = -std::numeric_limits<float>::infinity();
+    float high = std::numeric_limits<float>::infinity();
+    for (const Edge& e : edges) {
+        // offset - normal.x * x - normal.y * y >= depth, for x
+        const float room = e.offset - e.normal.y * y - depth;
+        if (e.normal.x > 1e-6f) {
+            high = std::min(high, room / e.normal.x);
+        } else if (e.normal.x < -1e-6f) {
+            low = std::max(low, room / e.normal.x);
+        } else if (room < 0.0f) {
+            return {};
+        }
+    }
+    return Clipped(low, high, width);
+}
+
+}  // namespace
+
+bool ShapeRaster::FillConvex(SDL_Surface& target, std::span<const Vector2> corners,
+                             SDL_Color colour, float feather) {
+    const std::size_t n = corners.size();
+    if (n > static_cast<std::size_t>(kMaxCorners))
+        return false;
+    if (n < 3 || colour.a == 0)
+        return true;
+    float area2 = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 a = corners[i], b = corners[(i + 1) % n];
+        area2 += a.x * b.y - b.x * a.y;
+    }
+    const float outward = area2 >= 0.0f ? 1.0f : -1.0f;
+    std::array<Edge, kMaxCorners> store;
+    std::size_t count = 0;
+    float top = corners[0].y - kSample.y, bottom = top;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 a = corners[i] - kSample;
+        const Vector2 d = (corners[(i + 1) % n] - corners[i]).Normalized();
+        top = std::min(top, a.y);
+        bottom = std::max(bottom, a.y);
+        if (d == Vector2::Zero())
+            continue;  // two corners in one place
+        const Vector2 normal = Vector2{d.y, -d.x} * outward;
+        store[count++] = {normal, Vector2::Dot(normal, a)};
+    }
+    const std::span<const Edge> edges(store.data(), count);
+    const float half = std::max(feather, 0.0f) * 0.5f;
+    const int firstRow = std::max(static_cast<int>(std::ceil(top - half)), 0);
+    const int lastRow = std::min(static_cast<int>(std::floor(bottom + half)), target.h - 1);
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const auto fy = static_cast<float>(y);
+        const Span outer = SpanOf(edges, fy, -half, target.w);
+        if (outer.last < outer.first)
+            continue;
+        const Span inner = half > 0.0f ? SpanOf(edges, fy, half, target.w) : outer;
+        FillRow(Row(target, y), outer, inner, colour, [&](int x) {
+            float depth = std::numeric_limits<float>::infinity();
+            for (const Edge& e : edges)
+                depth = std::min(depth, e.Depth(static_cast<float>(x), fy));
+            return 0.5f + depth / (2.0f * half);
+        });
+    }
+    return true;
+}
+
+void ShapeRaster::FillCircle(SDL_Surface& target, Vector2 centre, float radius, SDL_Color colour,
+                             float feather) {
+    if (radius <= 0.0f || colour.a == 0)
+        return;
+    centre = centre - kSample;
+    const float half = std::max(feather, 0.0f) * 0.5f;
+    const float outerRadius = radius + half, innerRadius = std::max(radius - half, 0.0f);
+    const int firstRow = std::max(static_cast<int>(std::ceil(centre.y - outerRadius)), 0);
+    const int lastRow =
+        std::min(static_cast<int>(std::floor(centre.y + outerRadius)), target.h - 1);
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const float dy = static_cast<float>(y) - centre.y;
+        const float outerReach = std::sqrt(std::max(outerRadius * outerRadius - dy * dy, 0.0f));
+        const Span outer = Clipped(centre.x - outerReach, centre.x + outerReach, target.w);
+        if (outer.last < outer.first)
+            continue;
+        Span inner = outer;
+        if (half > 0.0f) {
+            const float room = innerRadius * innerRadius - dy * dy;
+            inner = room > 0.0f
+                        ? Clipped(centre.x - std::sqrt(room), centre.x + std::sqrt(room), target.w)
+                        : Span{};
+        }
+        FillRow(Row(target, y), outer, inner, colour, [&](int x) {
+            const float dx = static_cast<float>(x) - centre.x;
+            return 0.5f + (radius - std::sqrt(dx * dx + dy * dy)) / (2.0f * half);
+        });
+    }
+}
+
+}  // namespace tanks::frontend
