@@ -20,17 +20,20 @@ struct Span {
     int last = -1;
 };
 
-// `colour` over the pixel `under` by `alpha` (0 to 255); the pixel's alpha byte is kept.
-Uint32 Over(Uint32 under, SDL_Color colour, Uint32 alpha) {
-    const Uint32 keep = 255 - alpha;
-    const Uint32 channels[3] = {colour.r, colour.g, colour.b};
-    Uint32 out = under & 0xff000000u;
-    for (int i = 0; i < 3; ++i) {
-        const int shift = 16 - 8 * i;
-        const Uint32 mixed = channels[i] * alpha + ((under >> shift) & 0xffu) * keep + 128;
-        out |= ((mixed + (mixed >> 8)) >> 8) << shift;  // divided by 255, rounded
-    }
-    return out;
+// A colour's red, green and blue in the low bytes of three 16-bit lanes.
+std::uint64_t Lanes(Uint32 pixel) {
+    return (std::uint64_t{pixel & 0xff0000u} << 16) | (std::uint64_t{pixel & 0xff00u} << 8) |
+           (pixel & 0xffu);
+}
+
+// The colour whose lanes are `lanes` over the pixel `under` by `alpha` (0 to 255), each
+// channel divided by 255 with rounding; the pixel's alpha byte is kept.
+Uint32 Over(Uint32 under, std::uint64_t lanes, Uint32 alpha) {
+    constexpr std::uint64_t kLow = 0x00ff00ff00ffu, kHalf = 0x008000800080u;
+    std::uint64_t mixed = lanes * alpha + Lanes(under) * (255 - alpha) + kHalf;
+    mixed = ((mixed + ((mixed >> 8) & kLow)) >> 8) & kLow;
+    return (under & 0xff000000u) | static_cast<Uint32>((mixed >> 16) & 0xff0000u) |
+           static_cast<Uint32>((mixed >> 8) & 0xff00u) | static_cast<Uint32>(mixed & 0xffu);
 }
 
 Uint32 Packed(SDL_Color colour) {
@@ -42,12 +45,18 @@ Uint32* Row(SDL_Surface& target, int y) {
                                      static_cast<std::ptrdiff_t>(y) * target.pitch);
 }
 
+// The pixels from `from` to `to` within a row `width` long. (Rounded by hand: without
+// SSE4.1 std::ceil and std::floor are calls.)
 Span Clipped(float from, float to, int width) {
     if (!(from <= to))  // also when either is not a number
         return {};
-    const float low = std::max(std::ceil(from), 0.0f);
-    const float high = std::min(std::floor(to), static_cast<float>(width - 1));
-    return low <= high ? Span{static_cast<int>(low), static_cast<int>(high)} : Span{};
+    const float low = std::max(from, 0.0f);
+    const float high = std::min(to, static_cast<float>(width - 1));
+    if (low > high)
+        return {};
+    Span span{static_cast<int>(low), static_cast<int>(high)};  // both at least 0
+    span.first += static_cast<float>(span.first) < low ? 1 : 0;
+    return span;
 }
 
 // Fills the row's `outer` span: the pixels of `inner` (within it) in full, the others by
@@ -56,11 +65,13 @@ template <typename Coverage>
 void FillRow(Uint32* row, Span outer, Span inner, SDL_Color colour, Coverage coverage) {
     if (inner.last < inner.first)
         inner = {outer.last + 1, outer.last};
+    const std::uint64_t lanes = Lanes(Packed(colour));
+    const float opacity = static_cast<float>(colour.a);
     const auto rim = [&](int x) {
         const float share = std::clamp(coverage(x), 0.0f, 1.0f);
-        const auto alpha = static_cast<Uint32>(std::lround(share * static_cast<float>(colour.a)));
+        const auto alpha = static_cast<Uint32>(share * opacity + 0.5f);
         if (alpha != 0)
-            row[x] = Over(row[x], colour, alpha);
+            row[x] = Over(row[x], lanes, alpha);
     };
     for (int x = outer.first; x < inner.first; ++x)
         rim(x);
@@ -68,7 +79,7 @@ void FillRow(Uint32* row, Span outer, Span inner, SDL_Color colour, Coverage cov
         std::fill(row + inner.first, row + inner.last + 1, Packed(colour));
     } else {
         for (int x = inner.first; x <= inner.last; ++x)
-            row[x] = Over(row[x], colour, colour.a);
+            row[x] = Over(row[x], lanes, colour.a);
     }
     for (int x = inner.last + 1; x <= outer.last; ++x)
         rim(x);
@@ -77,8 +88,9 @@ void FillRow(Uint32* row, Span outer, Span inner, SDL_Color colour, Coverage cov
 struct Edge {
     Vector2 normal;  // outward, of unit length
     float offset = 0.0f;
+    float top = 0.0f, bottom = 0.0f;  // the rows it may bound, with a margin
 
-    // How far `p` lies inside the edge's line.
+    // How far (x, y) lies inside the edge's line.
     float Depth(float x, float y) const { return offset - normal.x * x - normal.y * y; }
 };
 
@@ -115,6 +127,10 @@ bool ShapeRaster::FillConvex(SDL_Surface& target, std::span<const Vector2> corne
         area2 += a.x * b.y - b.x * a.y;
     }
     const float outward = area2 >= 0.0f ? 1.0f : -1.0f;
+    const float half = std::max(feather, 0.0f) * 0.5f;
+    // [Units: pixels] How far from an edge, up or down, a row may still be bounded by it:
+    // more than the soft edge reaches past a corner.
+    const float reach = 2.0f * half + 2.0f;
     std::array<Edge, kMaxCorners> store;
     std::size_t count = 0;
     float top = corners[0].y - kSample.y, bottom = top;
@@ -126,14 +142,23 @@ bool ShapeRaster::FillConvex(SDL_Surface& target, std::span<const Vector2> corne
         if (d == Vector2::Zero())
             continue;  // two corners in one place
         const Vector2 normal = Vector2{d.y, -d.x} * outward;
-        store[count++] = {normal, Vector2::Dot(normal, a)};
+        const float b = corners[(i + 1) % n].y - kSample.y;
+        store[count++] = {normal, Vector2::Dot(normal, a), std::min(a.y, b) - reach,
+                          std::max(a.y, b) + reach};
     }
-    const std::span<const Edge> edges(store.data(), count);
-    const float half = std::max(feather, 0.0f) * 0.5f;
     const int firstRow = std::max(static_cast<int>(std::ceil(top - half)), 0);
     const int lastRow = std::min(static_cast<int>(std::floor(bottom + half)), target.h - 1);
+    std::array<Edge, kMaxCorners> near;
     for (int y = firstRow; y <= lastRow; ++y) {
         const auto fy = static_cast<float>(y);
+        // Within a pixel or so of its outline only the edges beside the row count: the
+        // others lie further inside or outside, the shape being convex.
+        std::size_t nearCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (store[i].top <= fy && fy <= store[i].bottom)
+                near[nearCount++] = store[i];
+        }
+        const std::span<const Edge> edges(near.data(), nearCount);
         const Span outer = SpanOf(edges, fy, -half, target.w);
         if (outer.last < outer.first)
             continue;
