@@ -96,9 +96,10 @@ public:
     // is written straight (BeginStraight), which a soft edge costs nothing more.
     void Inlay(Vector2 centre, Vector2 size, float radius, float degrees, Color colour);
     // RoundedRect for a shape that recurs frame after frame at any angle (a tank's hull, its
-    // barrel). In a shadow whose softness hides its corners' rounding it is copied from a
-    // picture of the shadow kept for each step of its angle (ShadowStamps), its centre on
-    // a whole pixel; otherwise, or when no picture can be made, it is RoundedRect itself.
+    // barrel). In a shadow whose softness hides its corners' rounding it is copied (or
+    // blended straight into the window) from a picture of the shadow kept for each step of
+    // its angle (ShadowStamps), its centre on a whole pixel; otherwise, or when no picture
+    // can be made, it is RoundedRect itself.
     void RecurringRoundedRect(Vector2 centre, Vector2 size, float radius, float degrees,
                               Color colour);
     // An unrotated rounded rectangle from `min` to `max` that recurs frame after frame (a

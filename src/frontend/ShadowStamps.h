@@ -11,6 +11,8 @@
 // the same when turned half way round, so kSteps steps cover half a turn. A few shapes are
 // kept, each with its pictures, by size, feather and colour; when all are taken the one
 // used longest ago is dropped. Textures are made only for a shape or step not yet kept.
+// Each picture's alpha is kept as a mask too, for blending the shadow straight into the
+// window's pixels (BlendMask) where the software renderer draws there.
 #include <SDL.h>
 
 #include <array>
