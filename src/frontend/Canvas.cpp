@@ -261,6 +261,16 @@ void Canvas::Circle(Vector2 centre, float radius, Color colour) {
                                 ToSdl(colour), GeometryBatch::kEdgeFeather);
         return;
     }
+    // A small translucent one is blended straight into the window, where it can be.
+    if (colour.a < 1.0f && !shadow && radius * transform.scale <= DiscBlender::kMaxRadius) {
+        if (SDL_Surface* target = DirectTarget(renderer)) {
+            batch.Flush();
+            SDL_RenderFlush(&renderer);
+            discBlender.Blend(*target, transform.Apply(centre), radius * transform.scale,
+                              ToSdl(colour));
+            return;
+        }
+    }
     // A translucent circle (smoke, fire, a flash) is drawn with coarser chords: each of
     // its triangles costs the software renderer dearly, and half a pixel does not show
     // through a see-through edge.

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/DiscBlender.h"
 #include "frontend/GeometryBatch.h"
 #include "frontend/GlowBlender.h"
 #include "frontend/GlowSprite.h"
@@ -191,6 +192,7 @@ private:
     ShapeStamps panels;
     ShadowStamps shadows;
     RimmedDiscStamp discs;
+    DiscBlender discBlender;
     ViewTransform transform;
     const FontAtlas* font = nullptr;
     bool shadow = false;

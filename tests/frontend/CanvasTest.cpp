@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "SdlFixture.h"
 #include "frontend/Camera.h"
@@ -50,6 +51,23 @@ protected:
         std::optional<Image> image = ReadRendererPixels(window->Renderer(), &error);
         EXPECT_TRUE(image) << error;
         return image ? *image : Image{};
+    }
+    // What `draw` draws over `ground` into `offscreen` (by the renderer's own paths), then
+    // what it draws into the window.
+    template <typename Draw>
+    std::pair<Image, Image> OffscreenThenInWindow(SDL_Texture& offscreen, Color ground, Draw draw) {
+        SDL_Renderer& renderer = window->Renderer();
+        SDL_SetRenderTarget(&renderer, &offscreen);
+        canvas->Clear(ground);
+        draw();
+        canvas->Flush();
+        std::string error;
+        const std::optional<Image> drawn = ReadRendererPixels(renderer, &error);
+        SDL_SetRenderTarget(&renderer, nullptr);
+        EXPECT_TRUE(drawn) << error;
+        canvas->Clear(ground);
+        draw();
+        return {drawn ? *drawn : Image{}, Shot()};
     }
     // The pixel under a world point.
     static Rgb At(const Image& image, const Camera& cam, Vector2 world) {
@@ -663,22 +681,13 @@ TEST_F(CanvasTest, GlowsBlendedStraightIntoTheWindowLookAsTheirCopiedPictures) {
     };
     canvas->SetTransform(ViewTransform::Pixels());
     const Color ground{0.12f, 0.16f, 0.13f, 1.0f};
-    std::string error;
     for (const Case& c : cases) {
-        SDL_SetRenderTarget(&renderer, offscreen.get());
-        canvas->Clear(ground);
-        canvas->Glow(c.centre, c.radius, c.colour);
-        canvas->Flush();
-        const std::optional<Image> copied = ReadRendererPixels(renderer, &error);
-        SDL_SetRenderTarget(&renderer, nullptr);
-        ASSERT_TRUE(copied) << error;
-        canvas->Clear(ground);
-        canvas->Glow(c.centre, c.radius, c.colour);
-        const Image blended = Shot();
+        const auto [copied, blended] = OffscreenThenInWindow(
+            *offscreen, ground, [&] { canvas->Glow(c.centre, c.radius, c.colour); });
         const std::string which =
             "glow at " + std::to_string(c.centre.x) + "," + std::to_string(c.centre.y);
-        EXPECT_EQ(CompareImages(blended, *copied, 8).fractionOver, 0.0) << which;
-        EXPECT_LT(CompareImages(blended, *copied, 8).meanAbsolute, 0.5) << which;
+        EXPECT_EQ(CompareImages(blended, copied, 8).fractionOver, 0.0) << which;
+        EXPECT_LT(CompareImages(blended, copied, 8).meanAbsolute, 0.5) << which;
     }
 }
 
@@ -858,12 +867,74 @@ TEST_F(CanvasTest, KeptPicturesBlendedStraightIntoTheWindowLookAsTheirCopies) {
     }
 }
 
+// Small translucent circles drawn into the window by the software renderer are blended
+// straight into its pixels; they must look as the circles' triangles do when drawing into
+// a texture, to within a pixel and centred alike, wherever they fall (partly off any edge,
+// too big to blend, on or off the pixel grid), and touch no other pixel; and as bright as
+// the true circle.
+TEST_F(CanvasTest, SmallTranslucentCirclesBlendedStraightLookAsTheirTriangles) {
+    SDL_Renderer& renderer = window->Renderer();
+    ASSERT_NE(DirectTarget(renderer), nullptr);
+    const OwnedTexture offscreen = OffscreenTarget(renderer);
+    ASSERT_TRUE(offscreen);
+    struct Case {
+        Vector2 centre;  // [Units: pixels]
+        float radius;
+        Color colour;
+        bool inWindow = true;  // wholly, and blended straight
+    };
+    const Case cases[] = {
+        {{640.0f, 360.0f}, 7.5f, {1.0f, 0.6f, 0.2f, 0.75f}},
+        {{640.3f, 360.6f}, 7.5f, {1.0f, 0.6f, 0.2f, 0.75f}},  // off the grid
+        {{300.7f, 200.2f}, 2.3f, {0.7f, 0.7f, 0.68f, 0.22f}},
+        {{101.5f, 600.5f}, 19.2f, {0.6f, 0.9f, 1.0f, 0.5f}},
+        {{900.25f, 100.75f}, 39.0f, {1.0f, 1.0f, 1.0f, 0.9f}},
+        {{5.0f, 8.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},         // off the top left
+        {{1275.0f, 716.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},    // off the bottom right
+        {{640.0f, 360.0f}, 55.0f, {0.1f, 0.08f, 0.07f, 0.25f}, false},  // too big to blend
+    };
+    canvas->SetTransform(ViewTransform::Pixels());
+    const Color ground{0.12f, 0.16f, 0.13f, 1.0f};
+    const auto centreOf = [](const Image& image) {
+        double sum = 0.0, x = 0.0, y = 0.0;
+        for (int py = 0; py < image.height; ++py) {
+            for (int px = 0; px < image.width; ++px) {
+                const int r = image.At(px, py)[0];
+                sum += r;
+                x += r * (px + 0.5);
+                y += r * (py + 0.5);
+            }
+        }
+        return Vector2{static_cast<float>(x / sum), static_cast<float>(y / sum)};
+    };
+    for (const Case& c : cases) {
+        const auto [drawn, blended] = OffscreenThenInWindow(
+            *offscreen, ground, [&] { canvas->Circle(c.centre, c.radius, c.colour); });
+        const std::string which = std::to_string(c.radius) + " at " + std::to_string(c.centre.x) +
+                                  "," + std::to_string(c.centre.y);
+        const int full = static_cast<int>(std::lround((255 - 31) * c.colour.a));
+        EXPECT_LE(StrayBeyond(drawn, blended, 1, kEverywhere), std::max(2, full / 6)) << which;
+        if (c.inWindow) {
+            // as bright as the true circle, where the triangles' chords dim it by up to a
+            // sixth
+            const double area = 3.14159265 * c.radius * c.radius;
+            const double ideal = area * (c.colour.r * 255.0 - ground.r * 255.0) * c.colour.a;
+            EXPECT_NEAR(LightOf(blended) / ideal, 1.0, 0.02) << which;
+            EXPECT_NEAR(LightOf(blended) / LightOf(drawn), 1.0, 0.2) << which;
+        }
+        const Vector2 drawnCentre = centreOf(drawn), blendedCentre = centreOf(blended);
+        EXPECT_NEAR(blendedCentre.x, drawnCentre.x, 0.3f) << which;
+        EXPECT_NEAR(blendedCentre.y, drawnCentre.y, 0.3f) << which;
+    }
+}
+
 // Small translucent shapes (a label's bar, an edge's feather) go with the text; the
 // insides of big ones go apart, untextured, and still stack in the order drawn.
 TEST_F(CanvasTest, SmallTranslucentShapesAndTextGoToTheRendererInOneCall) {
     const long long before = canvas->Batch().Submissions();
     for (int i = 0; i < 20; ++i) {
-        canvas->Circle({static_cast<float>(i) - 10, 0}, 0.06f, {1, 0, 0, 0.5f});
+        canvas->RoundedRect({static_cast<float>(i) - 10, 0}, {0.2f, 0.06f}, 0.02f, 0.0f,
+                            {1, 0, 0, 0.5f});
         canvas->Text({static_cast<float>(i) - 10, 1}, "name", {0.3f});
     }
     canvas->Flush();
