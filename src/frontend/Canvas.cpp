@@ -255,6 +255,72 @@ void Canvas::Panel(Vector2 min, Vector2 max, float radius, Color colour, float o
     SDL_RenderCopy(&renderer, stamp.texture, &from, &to);
 }
 
+bool Canvas::BeginKept(int kind, Vector2 anchor, Vector2 halfSize, Color rim) {
+    constexpr int kPad = 2;             // room for the feathered edge
+    constexpr float kMaxSide = 512.0f;  // [Units: pixels] bigger drawings are not kept
+    if (keeping.drawing || SDL_RenderTargetSupported(&renderer) == SDL_FALSE)
+        return true;
+    const Vector2 size = halfSize * (2.0f * transform.scale);
+    if (size.x <= 0.0f || size.y <= 0.0f || size.x > kMaxSide || size.y > kMaxSide)
+        return true;
+    // The anchor's pixel and the quarter of it the anchor falls on.
+    const Vector2 at = transform.Apply(anchor);
+    int baseX = static_cast<int>(std::floor(at.x)), baseY = static_cast<int>(std::floor(at.y));
+    int quarterX = static_cast<int>(std::lround((at.x - static_cast<float>(baseX)) * 4.0f));
+    int quarterY = static_cast<int>(std::lround((at.y - static_cast<float>(baseY)) * 4.0f));
+    baseX += quarterX / 4;
+    baseY += quarterY / 4;
+    quarterX %= 4;
+    quarterY %= 4;
+    const int halfWidth = static_cast<int>(std::ceil(size.x * 0.5f)) + kPad;
+    const int halfHeight = static_cast<int>(std::ceil(size.y * 0.5f)) + kPad;
+    const KeptTexture picture =
+        drawings.Find(renderer, DrawingKey{kind, transform.scale, quarterX, quarterY},
+                      2 * halfWidth, 2 * halfHeight);
+    if (picture.texture == nullptr)
+        return true;
+    keeping = {picture, {baseX - halfWidth, baseY - halfHeight}, transform, nullptr, false};
+    if (!picture.fresh) {
+        EndKept();
+        return false;
+    }
+    batch.Flush();
+    keeping.previousTarget = SDL_GetRenderTarget(&renderer);
+    keeping.drawing = true;
+    SDL_SetRenderTarget(&renderer, picture.texture);
+    // Cleared to the rim's colour, clear, so the soft edge keeps that colour as it blends.
+    const SDL_Color clear = ToSdl(rim);
+    SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, 0);
+    SDL_RenderClear(&renderer);
+    // The anchor lands on its quarter pixel of the picture's middle.
+    transform.origin +=
+        Vector2{static_cast<float>(halfWidth) + 0.25f * static_cast<float>(quarterX),
+                static_cast<float>(halfHeight) + 0.25f * static_cast<float>(quarterY)} -
+        at;
+    return true;
+}
+
+void Canvas::EndKept() {
+    if (keeping.drawing) {
+        batch.Flush();
+        drawings.KeepPixels(renderer, keeping.picture);
+        SDL_SetRenderTarget(&renderer, keeping.previousTarget);
+        transform = keeping.screen;
+        keeping.drawing = false;
+    }
+    if (keeping.picture.texture == nullptr)
+        return;
+    const KeptTexture picture = keeping.picture;
+    keeping.picture = {};
+    if (BlendStraight(picture, keeping.corner, 255))
+        return;
+    batch.Flush();
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    const SDL_Rect from{0, 0, picture.width, picture.height};
+    const SDL_Rect to{keeping.corner.x, keeping.corner.y, picture.width, picture.height};
+    SDL_RenderCopy(&renderer, picture.texture, &from, &to);
+}
+
 void Canvas::Circle(Vector2 centre, float radius, Color colour) {
     if (SDL_Surface* target = StraightTarget()) {
         ShapeRaster::FillCircle(*target, transform.Apply(centre), radius * transform.scale,

@@ -31,6 +31,7 @@
 #include "frontend/GlowBlender.h"
 #include "frontend/GlowSprite.h"
 #include "frontend/GlowStamps.h"
+#include "frontend/KeptDrawings.h"
 #include "frontend/RimmedDiscStamp.h"
 #include "frontend/ShadowStamps.h"
 #include "frontend/ShapeStamps.h"
@@ -108,6 +109,15 @@ public:
     // pixel. `opacity` fades the copy, so a fading panel keeps its one picture. Drawn as
     // RoundedRect in a shadow or when no picture can be kept.
     void Panel(Vector2 min, Vector2 max, float radius, Color colour, float opacity = 1.0f);
+    // A drawing that recurs frame after frame unturned, only its place changing (an item
+    // lying on the map): what is drawn between BeginKept and EndKept within `halfSize` of
+    // `anchor` is kept as a picture for `kind`, at this scale and at the quarter pixel the
+    // anchor falls on (KeptDrawings), and copied from then on, its anchor moved by under an
+    // eighth of a pixel. BeginKept is true when the drawing is to be made now: draw it,
+    // then call EndKept. `rim`, the colour of the drawing's outer edge, is the colour its
+    // soft edge fades from. Not to be nested.
+    bool BeginKept(int kind, Vector2 anchor, Vector2 halfSize, Color rim);
+    void EndKept();
     void Circle(Vector2 centre, float radius, Color colour);
     // The band between two circles (a blast ring, a touch stick's rim).
     void Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour);
@@ -190,6 +200,16 @@ private:
     GlowBlender glowBlender;
     TextCache texts;
     ShapeStamps panels;
+    KeptDrawings drawings;
+    // The kept drawing being made: its picture, where it goes, what to restore after.
+    struct KeptDrawing {
+        KeptTexture picture;
+        SDL_Point corner{};
+        ViewTransform screen;
+        SDL_Texture* previousTarget = nullptr;
+        bool drawing = false;
+    };
+    KeptDrawing keeping;
     ShadowStamps shadows;
     RimmedDiscStamp discs;
     DiscBlender discBlender;

@@ -57,32 +57,62 @@ void RailGun(Canvas& canvas, Vector2 p) {
                 Tint(kRailItem, 0.5f));
 }
 
-void DrawItem(const PaintContext& ctx, const SceneObject& object, Vector2 p, bool shadow) {
-    Canvas& canvas = ctx.canvas;
-    const auto type = static_cast<ItemType>(object.Variant());
-    if (shadow) {
-        if (type == ItemType::Health)
-            canvas.RoundedRect(p, {kTile, kTile}, 0.12f, object.WorldRotation(), {});
-        else
-            canvas.Circle(p, kTile * 0.5f, {});
-        return;
-    }
+// The weapon items do not turn: each is drawn once for the frames after (Canvas::BeginKept),
+// and so is their round shadow. Kinds of kept drawing:
+constexpr int kRoundShadow = 1;
+constexpr int kKeptWeapon = 2;  // plus the item type
+// [Units: world units] How far a kept weapon reaches from its centre, and its shadow.
+constexpr Vector2 kWeaponReach{kTile * 0.5f + 0.04f, kTile * 0.5f + 0.04f};
+constexpr Vector2 kShadowReach{kTile * 0.5f + 0.3f, kTile * 0.5f + 0.3f};
+
+Color RimOf(ItemType type) {
     switch (type) {
-        case ItemType::Health:
-            Health(canvas, p, object.WorldRotation());
-            break;
+        case ItemType::Shotgun:
+            return kShotgunItem;
+        case ItemType::Rocket:
+            return kRocketItem;
+        default:
+            return kRailItem;
+    }
+}
+
+void DrawWeapon(Canvas& canvas, ItemType type, Vector2 p) {
+    switch (type) {
         case ItemType::Shotgun:
             Shotgun(canvas, p);
             break;
         case ItemType::Rocket:
             RocketLauncher(canvas, p);
             break;
-        case ItemType::RailGun:
+        default:
             RailGun(canvas, p);
             break;
-        default:
-            canvas.Circle(p, 0.2f, {1.0f, 1.0f, 1.0f, 0.8f});
-            break;
+    }
+}
+
+void DrawItem(const PaintContext& ctx, const SceneObject& object, Vector2 p, bool shadow) {
+    Canvas& canvas = ctx.canvas;
+    const auto type = static_cast<ItemType>(object.Variant());
+    const bool weapon =
+        type == ItemType::Shotgun || type == ItemType::Rocket || type == ItemType::RailGun;
+    if (shadow) {
+        if (type == ItemType::Health) {
+            canvas.RoundedRect(p, {kTile, kTile}, 0.12f, object.WorldRotation(), {});
+        } else if (canvas.BeginKept(kRoundShadow, p, kShadowReach, {})) {
+            canvas.Circle(p, kTile * 0.5f, {});
+            canvas.EndKept();
+        }
+        return;
+    }
+    if (type == ItemType::Health) {
+        Health(canvas, p, object.WorldRotation());
+    } else if (weapon) {
+        if (canvas.BeginKept(kKeptWeapon + static_cast<int>(type), p, kWeaponReach, RimOf(type))) {
+            DrawWeapon(canvas, type, p);
+            canvas.EndKept();
+        }
+    } else {
+        canvas.Circle(p, 0.2f, {1.0f, 1.0f, 1.0f, 0.8f});
     }
 }
 

@@ -928,6 +928,91 @@ TEST_F(CanvasTest, SmallTranslucentCirclesBlendedStraightLookAsTheirTriangles) {
     }
 }
 
+// How much a drawing differs from the plain `ground` it is on, summed over the picture
+// and the three colours, and where it does on the whole.
+struct Ink {
+    double total = 0.0;
+    Vector2 centre;
+};
+
+Ink InkOf(const Image& image, Rgb ground) {
+    double total = 0.0, sx = 0.0, sy = 0.0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Rgb p = image.At(x, y);
+            double d = 0.0;
+            for (int c = 0; c < 3; ++c)
+                d += std::abs(int{p[static_cast<std::size_t>(c)]} -
+                              int{ground[static_cast<std::size_t>(c)]});
+            total += d;
+            sx += d * x;
+            sy += d * y;
+        }
+    }
+    if (total <= 0.0)
+        return {};
+    return {total, {static_cast<float>(sx / total), static_cast<float>(sy / total)}};
+}
+
+// A kept drawing is drawn once for its kind, scale and the quarter pixel its anchor falls
+// on, and copied after; it must look as the drawing made directly does (as much of it, in
+// the same place to within about a third of a pixel) wherever it is anchored, and never
+// show the picture of another kind or quarter.
+TEST_F(CanvasTest, KeptDrawingsLookAsTheDrawingsMadeDirectly) {
+    struct Case {
+        int kind;
+        Vector2 anchor;  // [Units: world units]
+    };
+    const Case cases[] = {
+        {1, {0.0f, 0.0f}},     {1, {0.0f, 0.0f}},  // the kept picture
+        {1, {0.013f, 0.0f}},   {1, {2.0f, 1.0f}},
+        {1, {-3.11f, 2.27f}},  {2, {-3.11f, 2.27f}},  // another kind at the same place
+        {1, {-3.11f, 2.271f}}, {2, {5.0f, -4.0f}},
+    };
+    // kind 1: a ringed disc with a bar across; kind 2: a square with a spot
+    auto paint = [](Canvas& on, int kind, Vector2 p) {
+        if (kind == 1) {
+            on.Circle(p, 0.31f, Color::FromBytes(120, 70, 20));
+            on.Ring(p, 0.25f, 0.31f, Color::FromBytes(240, 140, 40));
+            on.Line(p + Vector2{-0.2f, 0.03f}, p + Vector2{0.2f, 0.05f}, 0.06f,
+                    Color::FromBytes(250, 220, 120));
+        } else {
+            on.Rect(p - Vector2{0.25f, 0.25f}, p + Vector2{0.25f, 0.25f},
+                    Color::FromBytes(60, 90, 200));
+            on.Circle(p, 0.1f, Color::FromBytes(255, 255, 255));
+        }
+    };
+    const Color rims[] = {Color::FromBytes(240, 140, 40), Color::FromBytes(60, 90, 200)};
+    Canvas direct(window->Renderer());
+    direct.SetTransform(camera.Transform());
+    const Color ground = Color::FromBytes(60, 70, 50);
+    const Rgb groundRgb{60, 70, 50};
+    std::string error;
+    for (const Case& c : cases) {
+        direct.Clear(ground);
+        paint(direct, c.kind, c.anchor);
+        direct.Flush();
+        const std::optional<Image> drawn = ReadRendererPixels(window->Renderer(), &error);
+        ASSERT_TRUE(drawn) << error;
+        const Ink expected = InkOf(*drawn, groundRgb);
+        canvas->Clear(ground);
+        if (canvas->BeginKept(c.kind, c.anchor, {0.4f, 0.4f},
+                              rims[static_cast<std::size_t>(c.kind - 1)])) {
+            paint(*canvas, c.kind, c.anchor);
+            canvas->EndKept();
+        }
+        const Ink kept = InkOf(Shot(), groundRgb);
+        const std::string which = "kind " + std::to_string(c.kind) + " at " +
+                                  std::to_string(c.anchor.x) + "," + std::to_string(c.anchor.y);
+        ASSERT_GT(expected.total, 0.0);
+        EXPECT_NEAR(kept.total / expected.total, 1.0, 0.03) << which;
+        // an eighth of a pixel from the anchor's quarter, and the renderer's cut of thin
+        // shapes to whole pixels
+        EXPECT_NEAR(kept.centre.x, expected.centre.x, 0.35f) << which;
+        EXPECT_NEAR(kept.centre.y, expected.centre.y, 0.35f) << which;
+    }
+}
+
 // Small translucent shapes (a label's bar, an edge's feather) go with the text; the
 // insides of big ones go apart, untextured, and still stack in the order drawn.
 TEST_F(CanvasTest, SmallTranslucentShapesAndTextGoToTheRendererInOneCall) {
