@@ -45,7 +45,8 @@ Uint32* Row(SDL_Surface& target, int y) {
                                      static_cast<std::ptrdiff_t>(y) * target.pitch);
 }
 
-// The pixels from `from` to `to` within a row `width` long. (Rounded by hand: without
+// The pixels from `from` to `to` within a row `width` long (or the rows within a surface
+// `width` high), none for a number that is not one. (Rounded by hand: without
 // SSE4.1 std::ceil and std::floor are calls.)
 Span Clipped(float from, float to, int width) {
     if (!(from <= to))  // also when either is not a number
@@ -65,7 +66,8 @@ template <typename Coverage>
 void FillRow(Uint32* row, Span outer, Span inner, SDL_Color colour, Coverage coverage) {
     if (inner.last < inner.first)
         inner = {outer.last + 1, outer.last};
-    const std::uint64_t lanes = Lanes(Packed(colour));
+    const Uint32 packed = Packed(colour);
+    const std::uint64_t lanes = Lanes(packed);
     const float opacity = static_cast<float>(colour.a);
     const auto rim = [&](int x) {
         const float share = std::clamp(coverage(x), 0.0f, 1.0f);
@@ -76,7 +78,7 @@ void FillRow(Uint32* row, Span outer, Span inner, SDL_Color colour, Coverage cov
     for (int x = outer.first; x < inner.first; ++x)
         rim(x);
     if (colour.a == SDL_ALPHA_OPAQUE) {
-        std::fill(row + inner.first, row + inner.last + 1, Packed(colour));
+        std::fill(row + inner.first, row + inner.last + 1, packed);
     } else {
         for (int x = inner.first; x <= inner.last; ++x)
             row[x] = Over(row[x], lanes, colour.a);
@@ -146,10 +148,10 @@ bool ShapeRaster::FillConvex(SDL_Surface& target, std::span<const Vector2> corne
         store[count++] = {normal, Vector2::Dot(normal, a), std::min(a.y, b) - reach,
                           std::max(a.y, b) + reach};
     }
-    const int firstRow = std::max(static_cast<int>(std::ceil(top - half)), 0);
-    const int lastRow = std::min(static_cast<int>(std::floor(bottom + half)), target.h - 1);
+    // The rows on the surface; none when the shape lies far off it or is not a number.
+    const Span rows = Clipped(top - half, bottom + half, target.h);
     std::array<Edge, kMaxCorners> near;
-    for (int y = firstRow; y <= lastRow; ++y) {
+    for (int y = rows.first; y <= rows.last; ++y) {
         const auto fy = static_cast<float>(y);
         // Within a pixel or so of its outline only the edges beside the row count: the
         // others lie further inside or outside, the shape being convex.
@@ -180,10 +182,8 @@ void ShapeRaster::FillCircle(SDL_Surface& target, Vector2 centre, float radius, 
     centre = centre - kSample;
     const float half = std::max(feather, 0.0f) * 0.5f;
     const float outerRadius = radius + half, innerRadius = std::max(radius - half, 0.0f);
-    const int firstRow = std::max(static_cast<int>(std::ceil(centre.y - outerRadius)), 0);
-    const int lastRow =
-        std::min(static_cast<int>(std::floor(centre.y + outerRadius)), target.h - 1);
-    for (int y = firstRow; y <= lastRow; ++y) {
+    const Span rows = Clipped(centre.y - outerRadius, centre.y + outerRadius, target.h);
+    for (int y = rows.first; y <= rows.last; ++y) {
         const float dy = static_cast<float>(y) - centre.y;
         const float outerReach = std::sqrt(std::max(outerRadius * outerRadius - dy * dy, 0.0f));
         const Span outer = Clipped(centre.x - outerReach, centre.x + outerReach, target.w);

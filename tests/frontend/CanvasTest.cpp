@@ -335,10 +335,27 @@ TEST_F(CanvasTest, ShapesWrittenStraightLookAsTheRenderersOwn) {
         {"translucent circle",
          [](Canvas& c) {
              c.Circle({7.5f, -3}, 1.0f, {0.9f, 0.3f, 1, 0.6f});
+             // and far off the window, where nothing is to be written
+             c.Circle({400, 300}, 2.0f, {0.9f, 0.3f, 1, 0.6f});
+             c.RoundedRect({-1e9f, 2}, {3, 1}, 0.2f, 30.0f, {1, 1, 1, 1});
          },
          {6.3f, -4.2f},
          {8.7f, -1.8f},
          {7.5f, -3}},
+        {"across the left edge",
+         [](Canvas& c) {
+             c.Circle({-13.5f, 5.5f}, 0.8f, Color::FromBytes(200, 200, 60));
+         },
+         {-13.3f, 4.6f},
+         {-12.6f, 6.4f},
+         {-13.1f, 5.5f}},
+        {"across the top edge",
+         [](Canvas& c) {
+             c.RoundedRect({10, 7.5f}, {2, 0.8f}, 0.2f, 10.0f, Color::FromBytes(60, 200, 200));
+         },
+         {8.6f, 6.8f},
+         {11.4f, 7.45f},
+         {10, 7.3f}},
     };
     struct Look {
         double ink = 0, x = 0, y = 0;  // colour off the floor, and where it lies on average
