@@ -427,10 +427,15 @@ void Canvas::RimmedDisc(Vector2 centre, float radius, Color fill, float rimWidth
         return;
     }
     batch.Flush();
-    // In bands across, each copying only the part of its rows the disc covers.
     const Vector2 at = transform.Apply(centre);
     const int left = static_cast<int>(std::floor(at.x)) - picture.half;
     const int top = static_cast<int>(std::floor(at.y)) - picture.half;
+    if (SDL_Surface* target = DirectTarget(renderer)) {
+        SDL_RenderFlush(&renderer);
+        discs.Blend(*target, {left, top});
+        return;
+    }
+    // In bands across, each copying only the part of its rows the disc covers.
     constexpr int kBand = 24;  // [Units: pixels]
     const int side = 2 * picture.half;
     const float reach = static_cast<float>(picture.half);

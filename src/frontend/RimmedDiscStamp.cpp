@@ -3,9 +3,61 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "frontend/SameColour.h"
 
 namespace tanks::frontend {
+namespace {
+
+// `value` / 255, rounded, for value up to 255 * 255.
+constexpr Uint32 DivideBy255(Uint32 value) {
+    const Uint32 t = value + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// `source` (straight alpha) over `target`, whose alpha is kept.
+Uint32 Over(Uint32 target, Uint32 source) {
+    const Uint32 a = source >> 24, keep = 255 - a;
+    Uint32 out = target & 0xff000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const Uint32 s = (source >> shift) & 0xff, d = (target >> shift) & 0xff;
+        out |= DivideBy255(s * a + d * keep) << shift;
+    }
+    return out;
+}
+
+// `source` over each of the `count` pixels from `row` on, four at a time where it can.
+void RunOver(Uint32* row, int count, Uint32 source) {
+    int x = 0;
+#if defined(__SSE2__)
+    const Uint32 a = source >> 24;
+    const auto lane = [&](int shift) { return static_cast<short>(((source >> shift) & 0xff) * a); };
+    // 16-bit lanes, blue, green, red, alpha, for two pixels; the alpha lane keeps the
+    // target's own
+    const __m128i part =
+        _mm_set_epi16(0, lane(16), lane(8), lane(0), 0, lane(16), lane(8), lane(0));
+    const auto k = static_cast<short>(255 - a);
+    const __m128i keep = _mm_set_epi16(255, k, k, k, 255, k, k, k);
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const auto mix = [&](__m128i d) {
+        const __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d, keep), part), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i pixels = _mm_loadu_si128(at);
+        _mm_storeu_si128(at, _mm_packus_epi16(mix(_mm_unpacklo_epi8(pixels, zero)),
+                                              mix(_mm_unpackhi_epi8(pixels, zero))));
+    }
+#endif
+    for (; x < count; ++x)
+        row[x] = Over(row[x], source);
+}
+
+}  // namespace
 
 bool RimmedDiscShape::operator==(const RimmedDiscShape& other) const {
     return radius == other.radius && rimWidth == other.rimWidth && SameColour(fill, other.fill) &&
@@ -65,9 +117,56 @@ bool RimmedDiscStamp::Draw(SDL_Renderer& renderer) {
                 (mix(kept.fill.g, kept.rim.g) << 8) | mix(kept.fill.b, kept.rim.b);
         }
     }
+    const Uint32 inside = pixels[static_cast<std::size_t>(half * side + half)];
+    rows.assign(static_cast<std::size_t>(side), Row{});
+    for (int y = 0; y < side; ++y) {
+        const Uint32* line = pixels.data() + static_cast<std::ptrdiff_t>(y) * side;
+        Row row{{side, 0}, {half, half}};
+        for (int x = 0; x < side; ++x) {
+            if (line[x] >> 24 != 0)
+                row.shown = {std::min(row.shown.x, x), x + 1};
+        }
+        // The inside is the run about the middle (where the rim's faint edge may match it
+        // too, further out).
+        while (row.inside.x > 0 && line[row.inside.x - 1] == inside)
+            --row.inside.x;
+        while (row.inside.y < side && line[row.inside.y] == inside)
+            ++row.inside.y;
+        rows[static_cast<std::size_t>(y)] = row;
+    }
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), side * 4);
     picture.texture = texture.get();
     return true;
+}
+
+}  // namespace tanks::frontend
+
+namespace tanks::frontend {
+
+void RimmedDiscStamp::Blend(SDL_Surface& target, SDL_Point corner) const {
+    if (picture.texture == nullptr)
+        return;
+    const int side = 2 * picture.half;
+    const int top = std::max(0, corner.y), bottom = std::min(target.h, corner.y + side);
+    auto* base = static_cast<Uint8*>(target.pixels);
+    for (int y = top; y < bottom; ++y) {
+        const int py = y - corner.y;
+        const Row& row = rows[static_cast<std::size_t>(py)];
+        auto* line =
+            reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(y) * target.pitch);
+        const Uint32* source = pixels.data() + static_cast<std::ptrdiff_t>(py) * side - corner.x;
+        const int from = std::max(0, corner.x + row.shown.x);
+        const int to = std::min(target.w, corner.x + row.shown.y);
+        // the inside, clipped to the rim's pixels and the surface
+        const int insideFrom = std::clamp(corner.x + row.inside.x, from, to);
+        const int insideTo = std::clamp(corner.x + row.inside.y, insideFrom, to);
+        for (int x = from; x < insideFrom; ++x)
+            line[x] = Over(line[x], source[x]);
+        if (insideTo > insideFrom)
+            RunOver(line + insideFrom, insideTo - insideFrom, source[insideFrom]);
+        for (int x = insideTo; x < to; ++x)
+            line[x] = Over(line[x], source[x]);
+    }
 }
 
 }  // namespace tanks::frontend

@@ -7,6 +7,9 @@
 // The picture is worked out pixel by pixel: the disc fades to clear over a pixel at its
 // edge, as a feathered edge does, and the rim, a band centred on the edge, lies over it
 // with its own feathered edges. One picture is kept; a new size or colour draws it again.
+// Where the software renderer draws into the window (DirectTarget), the picture is blended
+// straight into its pixels instead of copied: the disc's inside, one colour and alpha,
+// four pixels at a time, and only its rim pixel by pixel.
 #include <SDL.h>
 
 #include <vector>
@@ -35,15 +38,26 @@ public:
     };
 
     Picture Find(SDL_Renderer& renderer, const RimmedDiscShape& shape);
+    // Blends the picture Find gave last into `target`, its top left corner at `corner`,
+    // as copying it would. [Units: pixels]
+    void Blend(SDL_Surface& target, SDL_Point corner) const;
 
 private:
     bool Draw(SDL_Renderer& renderer);
+
+    // Of a row of the picture: the pixels that are not clear, and among them the run of
+    // the disc's inside, all of one colour and alpha (x first, y one past the last).
+    struct Row {
+        SDL_Point shown{0, 0};
+        SDL_Point inside{0, 0};
+    };
 
     RimmedDiscShape kept;
     Picture picture;
     OwnedTexture texture;
     int textureSide = 0;
-    std::vector<Uint32> pixels;  // scratch
+    std::vector<Uint32> pixels;  // the picture's, row by row
+    std::vector<Row> rows;
 };
 
 }  // namespace tanks::frontend

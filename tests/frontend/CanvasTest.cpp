@@ -785,8 +785,9 @@ TEST_F(CanvasTest, ALongLineLightsTheBandOfTheLineDrawnWhole) {
 }
 
 // A rimmed disc is copied from a picture kept for its size and colours; it must look as
-// its disc and rim drawn directly, to within a pixel and a half, for each in turn, and never show
-// another's picture.
+// its disc and rim drawn directly, to within a pixel and a half, for each in turn, and
+// never show another's picture. Drawn into the window, the picture is blended straight
+// into its pixels, and must look as its copy does, partly off the edges or not.
 TEST_F(CanvasTest, ARimmedDiscLooksAsItsDiscAndRimDrawnDirectly) {
     struct Case {
         Vector2 centre;
@@ -799,8 +800,11 @@ TEST_F(CanvasTest, ARimmedDiscLooksAsItsDiscAndRimDrawnDirectly) {
         {{0.0f, 0.0f}, 8.0f, 0.04f, WithAlpha(pale, 0.07f), WithAlpha(pale, 0.25f)},  // kept
         {{0.0f, 0.0f}, 8.0f, 0.04f, WithAlpha(pale, 0.2f), WithAlpha(pale, 0.25f)},
         {{1.37f, -0.61f}, 2.3f, 0.3f, WithAlpha(red, 0.5f), WithAlpha(pale, 0.8f)},
+        {{13.2f, -7.1f}, 2.3f, 0.3f, WithAlpha(red, 0.5f), WithAlpha(pale, 0.8f)},  // off an edge
         {{-9.1f, 3.2f}, 0.5f, 0.1f, WithAlpha(pale, 0.3f), WithAlpha(red, 1.0f)},
     };
+    const OwnedTexture offscreen = OffscreenTarget(window->Renderer());
+    ASSERT_TRUE(offscreen);
     Canvas direct(window->Renderer());
     direct.SetTransform(camera.Transform());
     std::string error;
@@ -811,10 +815,11 @@ TEST_F(CanvasTest, ARimmedDiscLooksAsItsDiscAndRimDrawnDirectly) {
         direct.Flush();
         const std::optional<Image> expected = ReadRendererPixels(window->Renderer(), &error);
         ASSERT_TRUE(expected) << error;
-        canvas->Clear(kBackground);
-        canvas->RimmedDisc(c.centre, c.radius, c.fill, c.rimWidth, c.rim);
-        const Image got = Shot();
+        const auto [got, blended] = OffscreenThenInWindow(*offscreen, kBackground, [&] {
+            canvas->RimmedDisc(c.centre, c.radius, c.fill, c.rimWidth, c.rim);
+        });
         const std::string which = std::to_string(c.radius) + " at " + std::to_string(c.centre.x);
+        EXPECT_EQ(CompareImages(blended, got, 3).fractionOver, 0.0) << which;
         // The disc, off its rim, to within a pixel and a half (the directly drawn circle's
         // chords fall up to half a pixel inside it); its thin rim, aliased where drawn
         // directly, as bright in all to within a tenth.
