@@ -189,8 +189,8 @@ void Canvas::RecurringRoundedRect(Vector2 centre, Vector2 size, float radius, fl
         return;
     }
     batch.Flush();
-    // Placed as the renderer places triangles, which fill a pixel by its top left corner
-    // rather than its middle.
+    // Placed where the renderer puts the blended triangles of a shadow drawn directly:
+    // about half a pixel up and to the left of where their corners say.
     const Vector2 at = transform.Apply(centre + shadowStyle.offset);
     const SDL_Rect to{static_cast<int>(std::floor(at.x)) - stamp.halfWidth,
                       static_cast<int>(std::floor(at.y)) - stamp.halfHeight, 2 * stamp.halfWidth,
