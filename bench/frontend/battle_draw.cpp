@@ -160,6 +160,13 @@ void DrawShots(const PaintContext& ctx, const BattleView& view) {
     DrawProjectiles(ctx, view, noTrails);
 }
 
+// A rocket's blast at its widest, over the frame's arena: its translucent disc and ring.
+void DrawBlast(const PaintContext& ctx, const BattleView&) {
+    const Vector2 at = (ctx.viewMin + ctx.viewMax) * 0.5f;
+    ctx.canvas.Circle(at, 4.5f, {1.0f, 0.6f, 0.2f, 0.05f});
+    ctx.canvas.Ring(at, 4.3f, 4.5f, {1.0f, 0.7f, 0.5f, 0.3f});
+}
+
 void Maps(benchmark::internal::Benchmark* b) {
     b->DenseRange(0, 7)->ArgName("map")->Unit(benchmark::kMillisecond);
 }
@@ -171,6 +178,7 @@ BENCHMARK(BM_Painter<DrawLabels>)->Name("BM_Labels")->Apply(Maps);
 BENCHMARK(BM_Painter<DrawItems>)->Name("BM_Items")->Apply(Maps);
 BENCHMARK(BM_Painter<DrawShots>)->Name("BM_Projectiles")->Apply(Maps);
 BENCHMARK(BM_Painter<DrawLights>)->Name("BM_LightPools")->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Painter<DrawBlast>)->Name("BM_RocketBlast")->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Painter<DrawCone, true>)
     ->Name("BM_VisionCone")
     ->Arg(0)

@@ -10,6 +10,7 @@
 #include "frontend/FontAtlas.h"
 #include "frontend/Palette.h"
 #include "frontend/PixelBlend.h"
+#include "frontend/RingBlender.h"
 #include "frontend/ShapeRaster.h"
 #include "frontend/Utf8.h"
 
@@ -327,13 +328,15 @@ void Canvas::Circle(Vector2 centre, float radius, Color colour) {
                                 ToSdl(colour), GeometryBatch::kEdgeFeather);
         return;
     }
-    // A small translucent one is blended straight into the window, where it can be.
-    if (colour.a < 1.0f && !shadow && radius * transform.scale <= DiscBlender::kMaxRadius) {
+    // A translucent one is blended straight into the window, where it can be: a small
+    // one from a kept mask.
+    if (colour.a < 1.0f && !shadow) {
         if (SDL_Surface* target = DirectTarget(renderer)) {
             batch.Flush();
             SDL_RenderFlush(&renderer);
-            discBlender.Blend(*target, transform.Apply(centre), radius * transform.scale,
-                              ToSdl(colour));
+            const Vector2 at = transform.Apply(centre);
+            if (!discBlender.Blend(*target, at, radius * transform.scale, ToSdl(colour)))
+                RingBlender::Blend(*target, at, 0.0f, radius * transform.scale, ToSdl(colour));
             return;
         }
     }
@@ -352,6 +355,16 @@ void Canvas::Circle(Vector2 centre, float radius, Color colour) {
 }
 
 void Canvas::Ring(Vector2 centre, float innerRadius, float outerRadius, Color colour) {
+    // A translucent one is blended straight into the window, where it can be.
+    if (colour.a < 1.0f && !shadow) {
+        if (SDL_Surface* target = DirectTarget(renderer)) {
+            batch.Flush();
+            SDL_RenderFlush(&renderer);
+            RingBlender::Blend(*target, transform.Apply(centre), innerRadius * transform.scale,
+                               outerRadius * transform.scale, ToSdl(colour));
+            return;
+        }
+    }
     const Vector2 offset = shadow ? shadowStyle.offset : Vector2::Zero();
     const float scale = transform.scale;
     const float feather = GeometryBatch::kEdgeFeather + (shadow ? shadowStyle.softness * scale : 0);

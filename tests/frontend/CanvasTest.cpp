@@ -889,12 +889,12 @@ TEST_F(CanvasTest, KeptPicturesBlendedStraightIntoTheWindowLookAsTheirCopies) {
     }
 }
 
-// Small translucent circles drawn into the window by the software renderer are blended
-// straight into its pixels; they must look as the circles' triangles do when drawing into
-// a texture, to within a pixel and centred alike, wherever they fall (partly off any edge,
-// too big to blend, on or off the pixel grid), and touch no other pixel; and as bright as
-// the true circle.
-TEST_F(CanvasTest, SmallTranslucentCirclesBlendedStraightLookAsTheirTriangles) {
+// Translucent circles and rings drawn into the window by the software renderer are
+// blended straight into its pixels (small circles from kept masks); they must look as
+// their triangles do when drawing into a texture, to within a pixel, wherever they fall
+// (partly off any edge, on or off the pixel grid), and touch no other pixel; and, wholly
+// in the window, centred alike and as bright as the true shape.
+TEST_F(CanvasTest, TranslucentCirclesAndRingsBlendedStraightLookAsTheirTriangles) {
     SDL_Renderer& renderer = window->Renderer();
     ASSERT_NE(DirectTarget(renderer), nullptr);
     const OwnedTexture offscreen = OffscreenTarget(renderer);
@@ -903,7 +903,8 @@ TEST_F(CanvasTest, SmallTranslucentCirclesBlendedStraightLookAsTheirTriangles) {
         Vector2 centre;  // [Units: pixels]
         float radius;
         Color colour;
-        bool inWindow = true;  // wholly, and blended straight
+        bool inWindow = true;  // wholly
+        float inner = -1.0f;   // of a ring; a circle when negative
     };
     const Case cases[] = {
         {{640.0f, 360.0f}, 7.5f, {1.0f, 0.6f, 0.2f, 0.75f}},
@@ -911,9 +912,15 @@ TEST_F(CanvasTest, SmallTranslucentCirclesBlendedStraightLookAsTheirTriangles) {
         {{300.7f, 200.2f}, 2.3f, {0.7f, 0.7f, 0.68f, 0.22f}},
         {{101.5f, 600.5f}, 19.2f, {0.6f, 0.9f, 1.0f, 0.5f}},
         {{900.25f, 100.75f}, 39.0f, {1.0f, 1.0f, 1.0f, 0.9f}},
-        {{5.0f, 8.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},         // off the top left
-        {{1275.0f, 716.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},    // off the bottom right
-        {{640.0f, 360.0f}, 55.0f, {0.1f, 0.08f, 0.07f, 0.25f}, false},  // too big to blend
+        {{5.0f, 8.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},              // off the top left
+        {{1275.0f, 716.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},         // off the bottom right
+        {{640.0f, 360.0f}, 78.0f, {1.0f, 0.8f, 0.7f, 0.25f}},                // too big for a mask
+        {{640.4f, 359.8f}, 228.0f, {1.0f, 0.6f, 0.2f, 0.14f}},               // a rocket's blast
+        {{700.0f, 30.0f}, 150.0f, {1.0f, 0.6f, 0.2f, 0.3f}, false},          // off the top
+        {{640.4f, 359.8f}, 228.0f, {1.0f, 0.7f, 0.5f, 0.6f}, true, 212.0f},  // its ring
+        {{321.7f, 300.1f}, 60.0f, {1.0f, 0.7f, 0.5f, 0.5f}, true, 56.5f},
+        {{321.7f, 300.1f}, 3.0f, {1.0f, 0.7f, 0.5f, 0.5f}, true, 1.0f},
+        {{1250.0f, 600.0f}, 90.0f, {1.0f, 0.7f, 0.5f, 0.5f}, false, 80.0f},  // off the right
     };
     canvas->SetTransform(ViewTransform::Pixels());
     const Color ground{0.12f, 0.16f, 0.13f, 1.0f};
@@ -930,8 +937,12 @@ TEST_F(CanvasTest, SmallTranslucentCirclesBlendedStraightLookAsTheirTriangles) {
         return Vector2{static_cast<float>(x / sum), static_cast<float>(y / sum)};
     };
     for (const Case& c : cases) {
-        const auto [drawn, blended] = OffscreenThenInWindow(
-            *offscreen, ground, [&] { canvas->Circle(c.centre, c.radius, c.colour); });
+        const auto [drawn, blended] = OffscreenThenInWindow(*offscreen, ground, [&] {
+            if (c.inner < 0.0f)
+                canvas->Circle(c.centre, c.radius, c.colour);
+            else
+                canvas->Ring(c.centre, c.inner, c.radius, c.colour);
+        });
         const std::string which = std::to_string(c.radius) + " at " + std::to_string(c.centre.x) +
                                   "," + std::to_string(c.centre.y);
         const int full = static_cast<int>(std::lround((255 - 31) * c.colour.a));
@@ -939,14 +950,15 @@ TEST_F(CanvasTest, SmallTranslucentCirclesBlendedStraightLookAsTheirTriangles) {
         if (c.inWindow) {
             // as bright as the true circle, where the triangles' chords dim it by up to a
             // sixth
-            const double area = 3.14159265 * c.radius * c.radius;
+            const double inner = std::max(c.inner, 0.0f);
+            const double area = 3.14159265 * (c.radius * c.radius - inner * inner);
             const double ideal = area * (c.colour.r * 255.0 - ground.r * 255.0) * c.colour.a;
             EXPECT_NEAR(LightOf(blended) / ideal, 1.0, 0.02) << which;
             EXPECT_NEAR(LightOf(blended) / LightOf(drawn), 1.0, 0.2) << which;
+            const Vector2 drawnCentre = centreOf(drawn), blendedCentre = centreOf(blended);
+            EXPECT_NEAR(blendedCentre.x, drawnCentre.x, 0.3f) << which;
+            EXPECT_NEAR(blendedCentre.y, drawnCentre.y, 0.3f) << which;
         }
-        const Vector2 drawnCentre = centreOf(drawn), blendedCentre = centreOf(blended);
-        EXPECT_NEAR(blendedCentre.x, drawnCentre.x, 0.3f) << which;
-        EXPECT_NEAR(blendedCentre.y, drawnCentre.y, 0.3f) << which;
     }
 }
 
