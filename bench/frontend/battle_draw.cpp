@@ -163,7 +163,9 @@ void DrawShots(const PaintContext& ctx, const BattleView& view) {
 // A rocket's blast at its widest, over the frame's arena: its translucent disc and ring.
 void DrawBlast(const PaintContext& ctx, const BattleView&) {
     const Vector2 at = (ctx.viewMin + ctx.viewMax) * 0.5f;
+    ctx.canvas.BeginStraight();  // as the projectiles are drawn
     ctx.canvas.Circle(at, 4.5f, {1.0f, 0.6f, 0.2f, 0.05f});
+    ctx.canvas.EndStraight();
     ctx.canvas.Ring(at, 4.3f, 4.5f, {1.0f, 0.7f, 0.5f, 0.3f});
 }
 

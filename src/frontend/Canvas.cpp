@@ -323,9 +323,15 @@ void Canvas::EndKept() {
 }
 
 void Canvas::Circle(Vector2 centre, float radius, Color colour) {
+    const float pixels = radius * transform.scale;
+    const bool big = pixels > DiscBlender::kMaxRadius;
     if (SDL_Surface* target = StraightTarget()) {
-        ShapeRaster::FillCircle(*target, transform.Apply(centre), radius * transform.scale,
-                                ToSdl(colour), GeometryBatch::kEdgeFeather);
+        // A big translucent one (a rocket's blast) is cheaper by the runs of its rows.
+        if (big && colour.a < 1.0f)
+            RingBlender::Blend(*target, transform.Apply(centre), 0.0f, pixels, ToSdl(colour));
+        else
+            ShapeRaster::FillCircle(*target, transform.Apply(centre), pixels, ToSdl(colour),
+                                    GeometryBatch::kEdgeFeather);
         return;
     }
     // A translucent one is blended straight into the window, where it can be: a small
@@ -335,8 +341,8 @@ void Canvas::Circle(Vector2 centre, float radius, Color colour) {
             batch.Flush();
             SDL_RenderFlush(&renderer);
             const Vector2 at = transform.Apply(centre);
-            if (!discBlender.Blend(*target, at, radius * transform.scale, ToSdl(colour)))
-                RingBlender::Blend(*target, at, 0.0f, radius * transform.scale, ToSdl(colour));
+            if (!discBlender.Blend(*target, at, pixels, ToSdl(colour)))
+                RingBlender::Blend(*target, at, 0.0f, pixels, ToSdl(colour));
             return;
         }
     }

@@ -68,6 +68,8 @@ void BigExplosion(Canvas& canvas, Vector2 p, float t) {
 }  // namespace
 
 void DrawEffects(const PaintContext& ctx, const BattleView& view) {
+    // Many small shapes: written straight into the window where they can be.
+    ctx.canvas.BeginStraight();
     for (const EffectObject* effect : view.Effects()) {
         const SceneObject& object = effect->Object();
         if (!object.ActiveInHierarchy() || effect->MaxTime() <= 0.0f)
@@ -96,6 +98,7 @@ void DrawEffects(const PaintContext& ctx, const BattleView& view) {
                 break;
         }
     }
+    ctx.canvas.EndStraight();
 }
 
 }  // namespace tanks::frontend

@@ -66,6 +66,8 @@ void Blast(Canvas& canvas, const Rocket& rocket) {
 
 void DrawProjectiles(const PaintContext& ctx, const BattleView& view, const SlugTrails& slugs) {
     Canvas& canvas = ctx.canvas;
+    // Many small shapes: written straight into the window where they can be.
+    canvas.BeginStraight();
     for (const Projectile* projectile : view.Projectiles()) {
         const SceneObject& object = projectile->Object();
         const Vector2 p = projectile->Pos();
@@ -98,6 +100,7 @@ void DrawProjectiles(const PaintContext& ctx, const BattleView& view, const Slug
         canvas.LongLine(line.from, line.to, 0.2f * fade + 0.04f, WithAlpha(kSlug, 0.25f * fade));
         canvas.LongLine(line.from, line.to, 0.05f, WithAlpha(Tint(kSlug, 0.6f), fade));
     }
+    canvas.EndStraight();
 }
 
 }  // namespace tanks::frontend

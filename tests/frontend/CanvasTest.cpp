@@ -903,8 +903,9 @@ TEST_F(CanvasTest, TranslucentCirclesAndRingsBlendedStraightLookAsTheirTriangles
         Vector2 centre;  // [Units: pixels]
         float radius;
         Color colour;
-        bool inWindow = true;  // wholly
-        float inner = -1.0f;   // of a ring; a circle when negative
+        bool inWindow = true;   // wholly
+        float inner = -1.0f;    // of a ring; a circle when negative
+        bool straight = false;  // among shapes written straight (Canvas::BeginStraight)
     };
     const Case cases[] = {
         {{640.0f, 360.0f}, 7.5f, {1.0f, 0.6f, 0.2f, 0.75f}},
@@ -912,11 +913,12 @@ TEST_F(CanvasTest, TranslucentCirclesAndRingsBlendedStraightLookAsTheirTriangles
         {{300.7f, 200.2f}, 2.3f, {0.7f, 0.7f, 0.68f, 0.22f}},
         {{101.5f, 600.5f}, 19.2f, {0.6f, 0.9f, 1.0f, 0.5f}},
         {{900.25f, 100.75f}, 39.0f, {1.0f, 1.0f, 1.0f, 0.9f}},
-        {{5.0f, 8.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},              // off the top left
-        {{1275.0f, 716.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},         // off the bottom right
-        {{640.0f, 360.0f}, 78.0f, {1.0f, 0.8f, 0.7f, 0.25f}},                // too big for a mask
-        {{640.4f, 359.8f}, 228.0f, {1.0f, 0.6f, 0.2f, 0.14f}},               // a rocket's blast
-        {{700.0f, 30.0f}, 150.0f, {1.0f, 0.6f, 0.2f, 0.3f}, false},          // off the top
+        {{5.0f, 8.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},       // off the top left
+        {{1275.0f, 716.0f}, 24.0f, {1.0f, 0.5f, 0.2f, 0.8f}, false},  // off the bottom right
+        {{640.0f, 360.0f}, 78.0f, {1.0f, 0.8f, 0.7f, 0.25f}},         // too big for a mask
+        {{640.4f, 359.8f}, 228.0f, {1.0f, 0.6f, 0.2f, 0.14f}},        // a rocket's blast
+        {{700.0f, 30.0f}, 150.0f, {1.0f, 0.6f, 0.2f, 0.3f}, false},   // off the top
+        {{640.4f, 359.8f}, 228.0f, {1.0f, 0.6f, 0.2f, 0.14f}, true, -1.0f, true},
         {{640.4f, 359.8f}, 228.0f, {1.0f, 0.7f, 0.5f, 0.6f}, true, 212.0f},  // its ring
         {{321.7f, 300.1f}, 60.0f, {1.0f, 0.7f, 0.5f, 0.5f}, true, 56.5f},
         {{321.7f, 300.1f}, 3.0f, {1.0f, 0.7f, 0.5f, 0.5f}, true, 1.0f},
@@ -938,10 +940,13 @@ TEST_F(CanvasTest, TranslucentCirclesAndRingsBlendedStraightLookAsTheirTriangles
     };
     for (const Case& c : cases) {
         const auto [drawn, blended] = OffscreenThenInWindow(*offscreen, ground, [&] {
+            if (c.straight)
+                canvas->BeginStraight();
             if (c.inner < 0.0f)
                 canvas->Circle(c.centre, c.radius, c.colour);
             else
                 canvas->Ring(c.centre, c.inner, c.radius, c.colour);
+            canvas->EndStraight();
         });
         const std::string which = std::to_string(c.radius) + " at " + std::to_string(c.centre.x) +
                                   "," + std::to_string(c.centre.y);
