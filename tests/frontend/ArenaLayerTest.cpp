@@ -54,6 +54,18 @@ void CoverTanks(Image& image, const BattleView& view, const Camera& camera) {
     }
 }
 
+// The pixels left in the marker colour (255, 0, 255), which no drawing uses.
+int MarkedPixels(const Image& image) {
+    int marked = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const auto rgb = image.At(x, y);
+            marked += rgb[0] == 255 && rgb[1] == 0 && rgb[2] == 255 ? 1 : 0;
+        }
+    }
+    return marked;
+}
+
 class ArenaLayerTest : public BattleWindowTest {
 protected:
     void LookAt(const BattleView& view, const Look& look) {
@@ -78,13 +90,7 @@ TEST_F(ArenaLayerTest, ThePictureAndTheGroundBeyondItCoverTheScreenWhereverTheCa
         canvas->Flush();
         const std::optional<Image> image = ReadRendererPixels(window->Renderer(), &error);
         ASSERT_TRUE(image) << error;
-        int left = 0;
-        for (int y = 0; y < image->height; ++y) {
-            for (int x = 0; x < image->width; ++x) {
-                const auto rgb = image->At(x, y);
-                left += rgb[0] == 255 && rgb[1] == 0 && rgb[2] == 255 ? 1 : 0;
-            }
-        }
+        const int left = MarkedPixels(*image);
         EXPECT_EQ(left, 0) << "looking at " << look.name;
     }
 }
@@ -122,6 +128,34 @@ TEST_F(ArenaLayerTest, ThePictureCopiedStraightIntoTheWindowIsTheRenderersCopy) 
         // two, and a hull's shadow and its barrel's overlap
         EXPECT_EQ(CompareImages(*straight, *copied, 4).fractionOver, 0.0)
             << "looking at " << look.name;
+    }
+}
+
+// The window's pixels are written straight only while they are the size the renderer
+// draws at: a battle drawn on the lit map through resizes, before the camera has followed
+// the new size (the frame between a resize and its event) and after, must stay within the
+// window's pixels (the sanitiser build checks) and cover the screen once it has followed.
+TEST_F(ArenaLayerTest, AWindowResizedMidBattleIsDrawnWhole) {
+    Start(3, ControlScheme::Keyboard, true);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    const PixelSize sizes[] = {{900, 600}, {1600, 900}, {640, 360}, {1280, 720}};
+    const Color marker = Color::FromBytes(255, 0, 255);
+    std::string error;
+    for (const PixelSize& size : sizes) {
+        SDL_SetWindowSize(&window->Handle(), size.width, size.height);
+        canvas->Clear(marker);
+        Frame();  // drawn for the size before
+        Drain([](const SDL_Event&) {});
+        camera.SetViewport(window->OutputSize());
+        canvas->Clear(marker);
+        Frame();
+        const std::optional<Image> image = ReadRendererPixels(window->Renderer(), &error);
+        ASSERT_TRUE(image) << error;
+        EXPECT_EQ(image->width, size.width);
+        EXPECT_EQ(image->height, size.height);
+        const int left = MarkedPixels(*image);
+        EXPECT_EQ(left, 0) << "at " << size.width << " x " << size.height;
     }
 }
 
