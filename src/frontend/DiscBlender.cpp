@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/ColourOver.h"
+
 namespace tanks::frontend {
-namespace {
-
-// `value` / 255, rounded, for value up to 255 * 255.
-constexpr Uint32 DivideBy255(Uint32 value) {
-    const Uint32 t = value + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-}  // namespace
 
 void DiscBlender::Build() {
     const int count = static_cast<int>(kMaxRadius) * kSteps;
@@ -82,11 +75,8 @@ bool DiscBlender::Blend(SDL_Surface& target, Vector2 centre, float radius, SDL_C
             const Uint32 a = DivideBy255(Uint32{cover[x]} * colour.a);
             if (a == 0)
                 continue;
-            const Uint32 d = row[x], keep = 255 - a;
-            const Uint32 r = DivideBy255(colour.r * a + ((d >> 16) & 0xff) * keep);
-            const Uint32 g = DivideBy255(colour.g * a + ((d >> 8) & 0xff) * keep);
-            const Uint32 b = DivideBy255(colour.b * a + (d & 0xff) * keep);
-            row[x] = (d & 0xff000000u) | (r << 16) | (g << 8) | b;
+            row[x] = Over(
+                row[x], (a << 24) | (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b);
         }
     }
     return true;

@@ -9,22 +9,14 @@
 #include <emmintrin.h>
 #endif
 
+#include "frontend/ColourOver.h"
+
 namespace tanks::frontend {
 namespace {
 
-// `value` / 255, rounded, for value up to 255 * 255.
-constexpr Uint32 DivideBy255(Uint32 value) {
-    const Uint32 t = value + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
 // `d` blended towards `source`'s blue, green and red by `a`.
 Uint32 BlendPixel(Uint32 d, Uint32 source, Uint32 a) {
-    const Uint32 keep = 255 - a;
-    const Uint32 r = DivideBy255(((source >> 16) & 0xff) * a + ((d >> 16) & 0xff) * keep);
-    const Uint32 g = DivideBy255(((source >> 8) & 0xff) * a + ((d >> 8) & 0xff) * keep);
-    const Uint32 b = DivideBy255((source & 0xff) * a + (d & 0xff) * keep);
-    return (d & 0xff000000u) | (r << 16) | (g << 8) | b;
+    return Over(d, (a << 24) | (source & 0x00ffffffu));
 }
 
 // The rows of a `width` x `height` block at `corner` that fall within `target`, and where
